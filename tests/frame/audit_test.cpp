@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "frame/app.hpp"
-#include "frame/audit.hpp"
+#include "audit/audit.hpp"
 #include "frame/design_kit.hpp"
 #include "frame/kept.hpp"
 #include "frame/routes.hpp"
@@ -74,7 +74,7 @@ struct OnePage final : frame::Stage {
 };
 
 // The program on a headless platform of its own, as the audit copies it too.
-class TestProgram final : public frame::ProgramCopy {
+class TestProgram final : public audit::ProgramCopy {
  public:
   explicit TestProgram(Plant plant) : stage_(app_, plant) {
     routes_.setOwner("test");
@@ -98,7 +98,7 @@ class TestProgram final : public frame::ProgramCopy {
 // B = 200 and presses the buttons that the plant leaves enabled.
 std::vector<std::string> Faults(Plant plant) {
   TestProgram program(plant);
-  frame::Audit audit(program.Program(), [plant] { return std::make_unique<TestProgram>(plant); });
+  audit::Audit audit(program.Program(), [plant] { return std::make_unique<TestProgram>(plant); });
   platform::Platform& p = program.Headless().platform;
   program.Main();
   p.click(p.window("Form1")->get("Command1"));

@@ -343,7 +343,7 @@ class Walk {
 
   Random& r_;
   support::Driver& d_;
-  frame::Audit& audit_;
+  audit::Audit& audit_;
   Reach& reach_;
   Watcher watcher_;
 };

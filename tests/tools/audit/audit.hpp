@@ -39,7 +39,7 @@
 #include <utility>
 #include <vector>
 
-#include "frame/program_copy.hpp"
+#include "audit/program_copy.hpp"
 #include "platform/action_log.hpp"
 #include "platform/observer.hpp"
 #include "platform/tracer.hpp"
@@ -50,8 +50,12 @@ class Window;
 }  // namespace platform
 
 namespace frame {
-
 class App;
+}  // namespace frame
+
+namespace audit {
+
+using frame::App;
 
 // A test sets one on the running program; the program never does.
 class Audit final : public platform::Tracer, public platform::Observer {
@@ -189,4 +193,4 @@ class Audit final : public platform::Tracer, public platform::Observer {
   std::vector<Hold> holds_;
 };
 
-}  // namespace frame
+}  // namespace audit

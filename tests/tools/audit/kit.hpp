@@ -7,7 +7,9 @@
 #include "frame/dependencies.hpp"
 #include "platform/platform.hpp"
 
-namespace frame {
+namespace audit {
+
+using frame::Dependency;
 
 // Where a row is declared, from the program's source folder on.
 inline std::string FileOf(const Dependency& d) {
@@ -38,4 +40,4 @@ inline std::map<std::string, std::string>& Tried() {
   return tried;
 }
 
-}  // namespace frame
+}  // namespace audit

@@ -16,12 +16,12 @@
 #include <set>
 
 #include "frame/app.hpp"
-#include "frame/audit.hpp"
-#include "frame/audit_kit.hpp"
-#include "frame/audit_names.hpp"
+#include "audit/audit.hpp"
+#include "audit/kit.hpp"
+#include "audit/names.hpp"
 #include "platform/numbers.hpp"
 
-namespace frame {
+namespace audit {
 
 using platform::Control;
 using platform::EventType;
@@ -365,4 +365,4 @@ bool Audit::RowsName(const Control& box, const Control& read) const {
   return false;
 }
 
-}  // namespace frame
+}  // namespace audit

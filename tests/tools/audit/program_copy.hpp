@@ -14,8 +14,12 @@ struct HeadlessPlatform;
 }
 
 namespace frame {
-
 class App;
+}  // namespace frame
+
+namespace audit {
+
+using frame::App;
 
 class ProgramCopy {
  public:
@@ -35,4 +39,4 @@ void StartCopy(ProgramCopy& copy, const platform::ActionLog& log);
 // Does one action of the log again on the copy; an answer is given where it is asked for.
 void DoAgain(ProgramCopy& copy, const platform::PersonAction& action);
 
-}  // namespace frame
+}  // namespace audit

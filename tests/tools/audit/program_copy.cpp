@@ -1,9 +1,9 @@
-#include "frame/program_copy.hpp"
+#include "audit/program_copy.hpp"
 
 #include "frame/app.hpp"
 #include "platform/scripted_services.hpp"
 
-namespace frame {
+namespace audit {
 
 using Kind = platform::PersonAction::Kind;
 
@@ -32,4 +32,4 @@ void DoAgain(ProgramCopy& copy, const platform::PersonAction& a) {
   }
 }
 
-}  // namespace frame
+}  // namespace audit

@@ -8,12 +8,17 @@
 #include "frame/routes.hpp"
 #include "platform/control.hpp"
 
-namespace frame {
+namespace audit {
+
+using frame::ControlRef;
+using frame::Dependency;
+using frame::NameOf;
+using frame::Used;
 
 inline std::string Procedure(const platform::Control& c, platform::EventType type) {
-  return c.displayName() + "_" + EventName(type);
+  return c.displayName() + "_" + frame::EventName(type);
 }
 
 inline bool Names(const ControlRef& r, const platform::Control& c) { return r.name == c.name() && r.index == c.index(); }
 
-}  // namespace frame
+}  // namespace audit

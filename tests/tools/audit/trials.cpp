@@ -4,17 +4,23 @@
 #include <set>
 
 #include "frame/app.hpp"
-#include "frame/audit.hpp"
-#include "frame/audit_kit.hpp"
-#include "frame/audit_names.hpp"
+#include "audit/audit.hpp"
+#include "audit/kit.hpp"
+#include "audit/names.hpp"
 #include "frame/page_rule.hpp"
 #include "platform/numbers.hpp"
 #include "platform/platform.hpp"
 #include "platform/scripted_services.hpp"
 
-namespace frame {
+namespace audit {
 
 using platform::Control;
+using frame::IsStepStrip;
+using frame::Later;
+using frame::OnEnabledPages;
+using frame::Range;
+using frame::StepPage;
+using frame::StepPageOf;
 using platform::EventType;
 
 namespace {
@@ -139,4 +145,4 @@ bool Audit::Needs(const Control& button, const Control& box) {
   return needed;
 }
 
-}  // namespace frame
+}  // namespace audit

@@ -1,17 +1,19 @@
-#include "frame/audit.hpp"
+#include "audit/audit.hpp"
 
 #include <algorithm>
 
 #include "frame/app.hpp"
-#include "frame/audit_names.hpp"
+#include "audit/names.hpp"
 #include "frame/page_rule.hpp"
 #include "frame/routes.hpp"
 #include "platform/numbers.hpp"
 #include "platform/platform.hpp"
 
-namespace frame {
+namespace audit {
 
 using platform::Control;
+using frame::OnEnabledPages;
+using frame::TabPageOf;
 using platform::EventType;
 using platform::Kind;
 
@@ -235,4 +237,4 @@ void Audit::eventsSettled() {
   UnneededHolds();
 }
 
-}  // namespace frame
+}  // namespace audit
