@@ -21,6 +21,8 @@ constexpr PreviousUe2 kRange1Ue2{surge::Ue2PeRange1, 65, 64};
 
 }  // namespace
 
+CoordinationFactors::CoordinationFactors(frame::App& app) : mUe2PuCw(app.platform, kUe2PuCwKept), app_(app) {}
+
 void CoordinationFactors::Reset() {
   mUe2PuCw.Forget();
   mUp2KvCw = 0;
@@ -83,7 +85,7 @@ void CoordinationFactors::NoticeDifferentUe2(const Ue2IntakeBoxes& boxes) {
 
 std::optional<double> CoordinationFactors::Ue2PerUnit() const {
   if (!mUe2PuCw.Held()) return std::nullopt;
-  return mUe2PuCw.Read(app_);
+  return mUe2PuCw.Read();
 }
 
 FactorOutcome CoordinationFactors::CalculateKcdPhaseToEarth(const Ue2IntakeBoxes& boxes) {
@@ -114,7 +116,7 @@ FactorOutcome CoordinationFactors::CalculateKcdPhaseToEarth(const Ue2IntakeBoxes
   const double um = app_.Um();
   const double ue2Kv = kv ? *ue2 : factors::Ue2KvFromPu(*ue2, um);
   if (!std::isfinite(ue2Kv)) return Refuse(results);
-  const std::optional<double> ratio = WriteAndReadBack(boxes.ratio, app_.module1.gUps.Read(app_) / ue2Kv);
+  const std::optional<double> ratio = WriteAndReadBack(boxes.ratio, app_.module1.gUps.Read() / ue2Kv);
   if (!ratio) return Refuse(results);
   if (!WriteAndReadBack(boxes.factor, factors::CurveA(*ratio))) return Refuse(results);
   if (!WriteWithstand(boxes.urp, boxes.factor, boxes.ucw)) return Refuse(results);
@@ -129,9 +131,9 @@ FactorOutcome CoordinationFactors::CalculateKcdPhaseToPhase(SwitchingCase switch
   frame::Clear(app_, results);
   // Without a phase-to-earth calculation of this run there is no Up2.
   if (!mUe2PuCw.Held()) return Refuse(results);
-  mUp2KvCw = factors::Up2Kv(mUe2PuCw.Read(app_), app_.Um(), switching);
+  mUp2KvCw = factors::Up2Kv(mUe2PuCw.Read(), app_.Um(), switching);
   if (!(mUp2KvCw > 0) || !std::isfinite(mUp2KvCw)) return Refuse(results);
-  const std::optional<double> ratio = WriteAndReadBack(boxes.ratio, 2 * app_.module1.gUps.Read(app_) / mUp2KvCw);
+  const std::optional<double> ratio = WriteAndReadBack(boxes.ratio, 2 * app_.module1.gUps.Read() / mUp2KvCw);
   if (!ratio) return Refuse(results);
   if (!WriteAndReadBack(boxes.factor, factors::CurveB(*ratio))) return Refuse(results);
   if (!WriteWithstand(boxes.urp, boxes.factor, boxes.ucw)) return Refuse(results);

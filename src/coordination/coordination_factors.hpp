@@ -91,6 +91,10 @@ inline double Up2Kv(double x, double um, SwitchingCase c) {
 
 }  // namespace factors
 
+// The per-unit Ue2 of the last phase-to-earth calculation, as the rows of
+// the curve-b ratios name it.
+inline constexpr frame::ControlRef kUe2PuCwKept = frame::KeptValue("mUe2PuCw");
+
 enum class FactorOutcome {
   Written,      // every box of the step holds its value
   Refused,      // a message was shown; the step's results are cleared
@@ -109,7 +113,7 @@ struct CurveBBoxes {
 
 class CoordinationFactors {
  public:
-  explicit CoordinationFactors(frame::App& app) : app_(app) {}
+  explicit CoordinationFactors(frame::App& app);
 
   // A new run: no per-unit Ue2, no Up2, no texts.
   void Reset();
@@ -132,7 +136,7 @@ class CoordinationFactors {
   // The run's values. The per-unit Ue2 of the last successful phase-to-earth
   // calculation; Up2 of the last curve-b calculation (kV); the Ue2 text as
   // typed at the last intake and the earlier entry it was compared with.
-  frame::Kept<double> mUe2PuCw{"mUe2PuCw"};
+  frame::Kept<double> mUe2PuCw;
   double mUp2KvCw = 0;
   std::string mUe2EnteredCw;
   std::string mUe2PreviousEntry;

@@ -32,13 +32,14 @@ constexpr frame::CaptionOption kCaptionClicks[] = {
 };
 
 // What each ratio, factor and Ucw of the tabs is computed from. Ups is the
-// arrester's, taken over when its page moves on. The factor boxes of the ways
-// not taken stay empty, so a Ucw lists the factor box of every way; curve b
-// also reads the run's per-unit Ue2, which the last phase-to-earth "OK", of
-// either insulation, took from its Ue2 and unit.
+// arrester's, kept when its page moves on. The factor boxes of the ways not
+// taken stay empty, so a Ucw lists the factor box of every way; curve b
+// reads the run's per-unit Ue2 that the last phase-to-earth "OK", of either
+// insulation, kept: it stands until an "OK" keeps another, whatever is typed
+// into the Ue2 boxes since.
 // The commit (the phase-to-phase tab's "Next >>") passes all four Ucw on into
 // the page's summary; the phase-to-earth tab's waits for its external one.
-constexpr ControlRef kUps = Box(surge::ArresterUps);
+constexpr ControlRef kUps = frame::kUpsKept;
 // A Ue2 in per unit, and Up2, are turned into kV by Um.
 constexpr ControlRef kUm{"txtUm"};
 constexpr ControlRef kPeNext{"Command29", 9}, kCommit{"Command29", 11};
@@ -53,14 +54,10 @@ constexpr frame::Dependency kDependencies[] = {
     {Box(UcwSfPeExtCalc),
      {{Box(surge::UrpSfPeExt), Box(KcdPeExt), Box(KcsPe), Box(FactorPeExtEntered)}},
      {{kPeNext, kCommit}}},
-    {Box(UpsUp2RatioPp),
-     {{Option(43), Option(42), kUps, kUm, Box(Ue2PeCwInt), Option(68), Option(69), Box(Ue2PeCwExt), Option(73),
-       Option(72)}}},
+    {Box(UpsUp2RatioPp), {{Option(43), Option(42), kUps, kUm, kUe2PuCwKept}}},
     {Box(KcdPp), {{Box(UpsUp2RatioPp)}}},
     {Box(UcwSfPpIntCalc), {{Box(surge::UrpSfPpInt), Box(KcdPp), Box(KcdPpEntered)}}, {{kCommit}}},
-    {Box(UpsUp2RatioPpExt),
-     {{Option(80), Option(81), kUps, kUm, Box(Ue2PeCwInt), Option(68), Option(69), Box(Ue2PeCwExt), Option(73),
-       Option(72)}}},
+    {Box(UpsUp2RatioPpExt), {{Option(80), Option(81), kUps, kUm, kUe2PuCwKept}}},
     {Box(KcdPpExt), {{Box(UpsUp2RatioPpExt)}}},
     {Box(KcsPp), {{Box(RiskPp)}}},
     {Box(UcwSfPpExtCalc),

@@ -29,10 +29,11 @@ constexpr frame::ControlRef kFormula[] = {
     {"Label4", 30}, {"Label4", 31}, {"Label4", 239}, {"Label4", 240}, {"Label4", 241},
 };
 
-// Each value is the representative one of its phase, as the temporary-overvoltage page shows it.
+// Each value is the representative one of its phase as the surge stage took
+// it over, or the temporary-overvoltage page's own where that is higher.
 constexpr frame::Dependency kDependencies[] = {
-    {frame::Box(UcwTovPe), {{tov::kUrpTovPeBox}}, {{{"Command21", 19}}}},
-    {frame::Box(UcwTovPp), {{tov::kUrpTovPpBox}}, {{{"Command21", 19}}}},
+    {frame::Box(UcwTovPe), {{frame::kUrpTovPeKept, tov::kUrpTovPeBox}}, {{{"Command21", 19}}}},
+    {frame::Box(UcwTovPp), {{frame::kUrpTovPpKept, tov::kUrpTovPpBox}}, {{{"Command21", 19}}}},
 };
 
 }  // namespace
@@ -64,8 +65,8 @@ void TovPage::FollowNext() {
 void TovPage::CalculateUcwTov() {
   platform::Control& pe = app_.text1(UcwTovPe);
   platform::Control& pp = app_.text1(UcwTovPp);
-  pe.setText(app_.mainVars.mUrpTovPe.Read(app_));
-  pp.setText(app_.mainVars.mUrpTovPp.Read(app_));
+  pe.setText(app_.mainVars.mUrpTovPe.Read());
+  pp.setText(app_.mainVars.mUrpTovPp.Read());
   const std::string& tovPe = app_.control(tov::kUrpTovPeBox).text();
   const std::string& tovPp = app_.control(tov::kUrpTovPpBox).text();
   // The page's own TOV value replaces the copied one only when it is higher.

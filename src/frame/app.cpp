@@ -13,7 +13,7 @@ std::string PaddedTitle(std::string_view title, std::size_t length) {
   return t;
 }
 
-App::App(platform::Platform& p) : platform(p) { DefineWindows(); }
+App::App(platform::Platform& p) : platform(p), module1(p), mainVars(p) { DefineWindows(); }
 
 platform::Window& App::main() const {
   platform::Window* w = platform.window("frmVarno");

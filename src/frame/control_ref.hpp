@@ -5,25 +5,24 @@
 #include <span>
 #include <string>
 
-#include "platform/design.hpp"
+#include "platform/control_name.hpp"
 
 namespace frame {
 
-struct ControlRef {
-  constexpr ControlRef() = default;
-  constexpr ControlRef(const char* n) : name(n) {}  // NOLINT: a plain name reads best in lists
-  constexpr ControlRef(const char* n, int i) : name(n), index(i) {}
-  const char* name = "";
-  int index = platform::kNoIndex;
-};
+using ControlRef = platform::ControlName;
 using ControlRefs = std::span<const ControlRef>;
+
+// A value a page keeps for a later step (frame/kept.hpp), named by the rows
+// of what is computed from it.
+constexpr ControlRef KeptValue(const char* name) { return {name, platform::kKeptValue}; }
 
 // A place of a fixed-size list of controls that names one; the rest stay empty.
 constexpr bool Used(const ControlRef& r) { return r.name[0] != '\0'; }
 
-// A control as a message names it: Text1(98), txtUm.
+// A control as a message names it: Text1(98), txtUm; a kept value by its name.
 inline std::string NameOf(const ControlRef& r) {
-  return r.index == platform::kNoIndex ? r.name : std::string(r.name) + "(" + std::to_string(r.index) + ")";
+  if (r.index == platform::kNoIndex || platform::IsKeptValue(r)) return r.name;
+  return std::string(r.name) + "(" + std::to_string(r.index) + ")";
 }
 
 // The value-store box Text1(slot) and the option Option1(index), the two

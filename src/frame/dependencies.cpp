@@ -22,6 +22,11 @@ std::string State(const platform::Control& c) {
 
 }  // namespace
 
+std::string DependencyRule::Source::State() const {
+  if (kept != nullptr) return *kept;
+  return control != nullptr ? frame::State(*control) : std::string();
+}
+
 DependencyRule::DependencyRule(App& app) : app_(app) { app_.platform.addWatcher(this); }
 
 DependencyRule::~DependencyRule() { app_.platform.removeWatcher(this); }
@@ -50,6 +55,7 @@ void DependencyRule::Reset() {
   written_.clear();
   changedRows_.clear();
   changedSources_.clear();
+  changedKept_.clear();
   waiting_.clear();
   stepStrips_.clear();
   openBefore_.clear();
@@ -93,8 +99,11 @@ void DependencyRule::Bind() {
   for (const Dependency& d : rows_) {
     Bound& b = bound_.emplace_back();
     b.result = w.find(d.result.name, d.result.index);
-    for (const ControlRef& s : d.from)
-      if (Used(s)) b.from.push_back(w.find(s.name, s.index));
+    for (const ControlRef& s : d.from) {
+      if (!Used(s)) continue;
+      if (platform::IsKeptValue(s)) b.from.push_back({nullptr, &kept_.try_emplace(s.name).first->second});
+      else b.from.push_back({w.find(s.name, s.index), nullptr});
+    }
     for (const ControlRef& option : d.when)
       if (Used(option)) b.when.push_back(w.find(option.name, option.index));
   }
@@ -155,17 +164,21 @@ bool DependencyRule::PassedOn(std::size_t row, const std::vector<std::string>& r
     return std::find(before.begin(), before.end(), std::pair<const platform::Control*, int>{&strip, page}) !=
            before.end();
   };
-  const std::vector<const platform::Control*>& from = bound_[row].from;
-  for (std::size_t i = 0; i < from.size() && i < recorded.size(); ++i)
-    if (from[i] != nullptr && State(*from[i]) != recorded[i] &&
-        (changedSources_.contains(from[i]) || (OnEnabledPages(*from[i], wasOpen) && !OnEnabledPages(*from[i]))))
+  const std::vector<Source>& from = bound_[row].from;
+  for (std::size_t i = 0; i < from.size() && i < recorded.size(); ++i) {
+    if (from[i].State() == recorded[i]) continue;
+    // A kept value has no page: the action that keeps it passes it on.
+    if (from[i].kept != nullptr && changedKept_.contains(from[i].kept)) return true;
+    const platform::Control* c = from[i].control;
+    if (c != nullptr && (changedSources_.contains(c) || (OnEnabledPages(*c, wasOpen) && !OnEnabledPages(*c))))
       return true;
+  }
   return false;
 }
 
 std::vector<std::string> DependencyRule::Snapshot(std::size_t row) const {
   std::vector<std::string> states;
-  for (const platform::Control* c : bound_[row].from) states.push_back(c != nullptr ? State(*c) : std::string());
+  for (const Source& s : bound_[row].from) states.push_back(s.State());
   return states;
 }
 
@@ -209,6 +222,16 @@ void DependencyRule::controlChanged(platform::Control& c, platform::Property p) 
   if (const auto found = bySource_.find(Key{c.name(), c.index()}); found != bySource_.end()) {
     changedRows_.insert(found->second.begin(), found->second.end());
     changedSources_.insert(&c);
+  }
+}
+
+void DependencyRule::valueKept(std::string_view name, const std::string& text) {
+  std::string& held = kept_.try_emplace(std::string(name)).first->second;
+  if (held == text) return;
+  held = text;
+  if (const auto found = bySource_.find(Key{name, platform::kKeptValue}); found != bySource_.end()) {
+    changedRows_.insert(found->second.begin(), found->second.end());
+    changedKept_.insert(&held);
   }
 }
 
@@ -288,6 +311,7 @@ void DependencyRule::eventsSettled() {
   } while (!written_.empty() || !changedRows_.empty());
   openBefore_ = open;
   changedSources_.clear();
+  changedKept_.clear();
   told_.clear();
   HoldPublishers();
 }
@@ -330,7 +354,7 @@ std::vector<std::string> DependencyRule::Faults() const {
     named.insert(named.end(), d.publishers.begin(), d.publishers.end());
     named.insert(named.end(), d.when.begin(), d.when.end());
     for (const ControlRef& r : named)
-      if (Used(r) && w.find(r.name, r.index) == nullptr)
+      if (Used(r) && !platform::IsKeptValue(r) && w.find(r.name, r.index) == nullptr)
         faults.push_back(NameOf(d.result) + " names " + NameOf(r) + ", which does not exist");
   }
   return faults;

@@ -17,6 +17,10 @@
 // again to the same values, withdraws nothing later, and no page is ever
 // reached with a result of values since changed.
 //
+// A source may be a value a page keeps for a later step (KeptValue): what is
+// computed from it goes when it is kept anew with another value, or
+// forgotten, never while the boxes it was taken from are edited.
+//
 // A value a person typed or ENTERed into a result box is theirs: it is never
 // recorded, so it is never withdrawn.
 //
@@ -130,6 +134,7 @@ class DependencyRule final : public platform::Observer {
   bool Passable(std::size_t row) const;
 
   void controlChanged(platform::Control& c, platform::Property p) override;
+  void valueKept(std::string_view name, const std::string& text) override;
   // A recalculation that arrives at the text a result shows records it anew.
   void textRewritten(platform::Control& c) override;
   void eventsSettled() override;
@@ -144,11 +149,18 @@ class DependencyRule final : public platform::Observer {
   using Rows = std::unordered_map<Key, std::vector<std::size_t>, KeyHash>;
   enum class Writer { Program, Person, None };
 
+  // A source of a row: a control of the loaded main window (nullptr where it
+  // does not exist), or the text a kept value holds.
+  struct Source {
+    const platform::Control* control = nullptr;
+    const std::string* kept = nullptr;
+    std::string State() const;
+  };
   // The controls of a row on the loaded main window, found once per window:
   // every settled action looks at all of them.
   struct Bound {
     platform::Control* result = nullptr;
-    std::vector<const platform::Control*> from;
+    std::vector<Source> from;
     std::vector<const platform::Control*> when;
   };
   void Bind();
@@ -201,6 +213,10 @@ class DependencyRule final : public platform::Observer {
   std::map<std::size_t, Writer> written_;
   std::set<std::size_t> changedRows_;  // rows one of whose sources changed
   std::set<const platform::Control*> changedSources_;  // in the action now running
+  std::set<const std::string*> changedKept_;             // kept anew in the action now running
+  // What each kept value holds as text: told by every keep, and kept across
+  // the reloads of the main window, as the values themselves are.
+  std::map<std::string, std::string, std::less<>> kept_;
   // Recorded results whose sources changed, waiting for their page or for
   // the way on of their sources' page.
   std::set<std::size_t> waiting_;

@@ -1,29 +1,27 @@
 #pragma once
-// A value a page keeps for a later step (the arrester's Ups, the per-unit
-// Ue2 of the last phase-to-earth calculation), with the boxes and options it
-// was taken from. A result computed from it is computed from them: a read of
-// the value is told to the platform's tracer as a read of a value taken from
-// those controls, so that what the pages declare is held against it as
-// against a box read.
+// A value a page keeps for a later step: the arrester's Ups, the per-unit
+// base and Ue2 of a slow-front range tab, the per-unit Ue2 of the last
+// phase-to-earth co-ordination calculation. It stands until the step that
+// keeps it keeps it again, or a new run forgets it: editing the boxes it was
+// taken from changes nothing of it. What is computed from it names it in its
+// rows (KeptValue), so that the result goes when the value is kept anew with
+// another value, and stays while it is kept again with the same one.
+//
+// The platform is told of every keep, with the boxes, options and kept
+// values the step took the value from, and of every read, so that a test's
+// tracer can hold both to what the step really read.
 
 #include <initializer_list>
+#include <source_location>
 #include <span>
 #include <string>
 #include <type_traits>
-#include <vector>
 
 #include "frame/control_ref.hpp"
 #include "platform/numbers.hpp"
+#include "platform/platform.hpp"
 
 namespace frame {
-
-class App;
-
-// Whether a test has set a tracer on the program's platform; then
-// TraceKeptRead tells it of a read and gives its answer, or nullptr.
-bool Traced(const App& app);
-const std::string* TraceKeptRead(const App& app, const char* name, const std::string& text,
-                                 std::span<const ControlRef> from);
 
 // T is a number or a text.
 template <class T>
@@ -31,45 +29,52 @@ class Kept {
   static_assert(std::is_same_v<T, double> || std::is_same_v<T, std::string>);
 
  public:
-  explicit Kept(const char* name) : name_(name) {}
+  // `name`: KeptValue(...), as the rows of what is computed from it name it.
+  Kept(platform::Platform& platform, ControlRef name) : platform_(platform), name_(name.name) {}
+  Kept(const Kept&) = delete;
+  Kept& operator=(const Kept&) = delete;
 
-  void Keep(T value, std::initializer_list<ControlRef> from) {
+  void Keep(T value, std::initializer_list<ControlRef> from,
+            std::source_location where = std::source_location::current()) {
     value_ = std::move(value);
     held_ = true;
-    from_.assign(from);
+    platform_.keep(name_, Text(value_), std::span<const ControlRef>(from.begin(), from.size()), where.file_name());
   }
-  // Back to the start of a run: nothing kept.
+  // Back to the start of a run, or a step that could not keep it: nothing kept.
   void Forget() {
     value_ = T{};
     held_ = false;
-    from_.clear();
+    platform_.keep(name_, "", {}, "");
   }
   bool Held() const { return held_; }
   // What is kept, untold: for a test's look, never for a step (it reads with Read).
   const T& Value() const { return value_; }
 
   // The value as a procedure reads it.
-  T Read(const App& app) const {
-    if (!Traced(app)) return value_;
+  T Read() const {
+    if (!platform_.traced()) return value_;
+    const std::string* answered = platform_.readKept(name_, Text(value_));
+    if (answered == nullptr) return value_;
     if constexpr (std::is_same_v<T, double>) {
-      const std::string* answered = Tell(app, platform::NumberToText(value_));
-      if (answered == nullptr) return value_;
       return platform::TextToNumber(*answered).value_or(value_);
     } else {
-      const std::string* answered = Tell(app, value_);
-      return answered == nullptr ? value_ : *answered;
+      return *answered;
     }
   }
 
  private:
-  const std::string* Tell(const App& app, const std::string& text) const {
-    return TraceKeptRead(app, name_, text, from_);
+  static std::string Text(const T& value) {
+    if constexpr (std::is_same_v<T, double>) {
+      return platform::NumberToText(value);
+    } else {
+      return value;
+    }
   }
 
+  platform::Platform& platform_;
   const char* name_;
   T value_{};
   bool held_ = false;
-  std::vector<ControlRef> from_;
 };
 
 }  // namespace frame

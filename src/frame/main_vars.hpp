@@ -9,12 +9,22 @@
 
 namespace frame {
 
+inline constexpr ControlRef kUrpTovPeKept = KeptValue("mUrpTovPe");
+inline constexpr ControlRef kUrpTovPpKept = KeptValue("mUrpTovPp");
+
 struct MainVars {
-  double mPuPerKv = 0;    // per unit of Um*sqrt(2)/sqrt(3), in kV
+  explicit MainVars(platform::Platform& p) : mUrpTovPe(p, kUrpTovPeKept), mUrpTovPp(p, kUrpTovPpKept) {}
+
+  // A new run: nothing taken over yet.
+  void Forget() {
+    mUrpTovPe.Forget();
+    mUrpTovPp.Forget();
+  }
+
   // The temporary-overvoltage page's Urp phase to earth, as its box showed it
   // when the surge stage took it over (kV); the same phase to phase.
-  Kept<std::string> mUrpTovPe{"mUrpTovPe"};
-  Kept<std::string> mUrpTovPp{"mUrpTovPp"};
+  Kept<std::string> mUrpTovPe;
+  Kept<std::string> mUrpTovPp;
 };
 
 }  // namespace frame

@@ -9,7 +9,11 @@
 
 namespace frame {
 
+inline constexpr ControlRef kUpsKept = KeptValue("gUps");
+
 struct Module1 {
+  explicit Module1(platform::Platform& p) : gUps(p, kUpsKept) {}
+
   short gRestartFlag = 0;  // -1: the next Main is a restart
 
   // Scratch of the number-text helpers (one thread; each helper writes its box last).
@@ -19,8 +23,8 @@ struct Module1 {
   std::string gNumChar;
   std::array<std::string, 51> gNumChars;
 
-  // The arrester's switching impulse protective level, written by the surge-arrester page.
-  Kept<double> gUps{"gUps"};
+  // The arrester's switching impulse protective level, kept by the surge-arrester page.
+  Kept<double> gUps;
 };
 
 }  // namespace frame

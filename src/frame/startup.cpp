@@ -32,7 +32,7 @@ void App::Command1_Click() {
 
 void App::Form_Load(platform::Window& w) {
   module1.gRestartFlag = kFalse;
-  mainVars = MainVars{};
+  mainVars.Forget();
   dependencies.Reset();
   // Only the first main page is open; the strip itself stays disabled until Um is accepted.
   OpenPage(w("tabGeneral"), 0);

@@ -30,10 +30,11 @@ constexpr frame::ControlRef kWithClearances = Option(90);
 
 constexpr frame::Dependency kDependencies[] = {
     // Up to 245 kV each clearance is read for the larger of its two lightning
-    // requirements, from the column of the chosen structure. The results table
-    // does not take the clearances, so no way on waits for them.
-    {Box(ClearancePpTableA1), {{Box(required::UrwFfPpExt), Box(required::LiwPpExt), Option(87), Option(88)}}},
-    {Box(ClearancePeTableA1), {{Box(required::LiwPeExt), Box(required::UrwFfPeExt), Option(87), Option(88)}}},
+    // requirements, as the level selection kept it, from the column of the
+    // chosen structure. The results table does not take the clearances, so no
+    // way on waits for them.
+    {Box(ClearancePpTableA1), {{kRequiredLiwPpExtKept, Option(87), Option(88)}}},
+    {Box(ClearancePeTableA1), {{kRequiredLiwPeExtKept, Option(87), Option(88)}}},
 
     // Above 245 kV the phase-to-earth clearance is read for the external
     // switching level phase to earth from the column of the chosen structure,
@@ -92,8 +93,8 @@ void Clearances::CalculateRange1ConductorClearances() { CalculateRange1Clearance
 void Clearances::CalculateRange1Clearances(const ClearanceColumn<kA1Rows>& column) {
   SetRunVisible("Label4", 274, 277, true);
   frame::SetVisible(app_, {Box(ClearancePpTableA1), Box(ClearancePeTableA1)}, true);
-  const ClearanceFound pp = SearchTableA1(vars_.mRequiredLiwPpExt.Read(app_), column);
-  const ClearanceFound pe = SearchTableA1(vars_.mRequiredLiwPeExt.Read(app_), column);
+  const ClearanceFound pp = SearchTableA1(vars_.mRequiredLiwPpExt.Read(), column);
+  const ClearanceFound pe = SearchTableA1(vars_.mRequiredLiwPeExt.Read(), column);
   app_.WriteNumber(app_.text1(ClearancePpTableA1), pp.mm);
   app_.WriteNumber(app_.text1(ClearancePeTableA1), pe.mm);
   app_.control("Label4", kRange1SpecialTest).setVisible(pp.specialTest || pe.specialTest);

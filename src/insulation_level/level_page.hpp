@@ -22,9 +22,17 @@ struct IecFits;
 // The external lightning requirements up to 245 kV, variables of the main
 // window: the level selection of that layout writes them, and its clearances
 // read them.
+inline constexpr frame::ControlRef kRequiredLiwPpExtKept = frame::KeptValue("mRequiredLiwPpExt");
+inline constexpr frame::ControlRef kRequiredLiwPeExtKept = frame::KeptValue("mRequiredLiwPeExt");
 struct LevelVars {
-  frame::Kept<double> mRequiredLiwPpExt{"mRequiredLiwPpExt"};
-  frame::Kept<double> mRequiredLiwPeExt{"mRequiredLiwPeExt"};
+  explicit LevelVars(platform::Platform& p)
+      : mRequiredLiwPpExt(p, kRequiredLiwPpExtKept), mRequiredLiwPeExt(p, kRequiredLiwPeExtKept) {}
+  void Forget() {
+    mRequiredLiwPpExt.Forget();
+    mRequiredLiwPeExt.Forget();
+  }
+  frame::Kept<double> mRequiredLiwPpExt;
+  frame::Kept<double> mRequiredLiwPeExt;
 };
 
 class LevelPage : public frame::Page {

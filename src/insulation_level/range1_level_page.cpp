@@ -121,7 +121,7 @@ void Range1LevelPage::SelectRange1LevelWithClearances() {
   frame::Clear(app_, {Box(ClearancePpTableA1), Box(ClearancePeTableA1)});
   vars_.mRequiredLiwPeExt.Keep(*liwPeExt, {Box(required::LiwPeExt), Box(required::UrwFfPeExt)});
   app_.control("Option1", 87)
-      .setEnabled(vars_.mRequiredLiwPpExt.Read(app_) > kConductorStructureFrom && *liwPeExt > kConductorStructureFrom);
+      .setEnabled(vars_.mRequiredLiwPpExt.Read() > kConductorStructureFrom && *liwPeExt > kConductorStructureFrom);
 }
 
 void Range1LevelPage::OpenResultsRange1() { results_.OpenResultsTableRange1(); }

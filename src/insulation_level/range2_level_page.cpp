@@ -69,7 +69,7 @@ std::span<const frame::Dependency> Range2LevelPage::Dependencies() const { retur
 void Range2LevelPage::Build(platform::Window& w) {
   w.createAll(Design());
   // The page's requirement variables belong to the main window: a new one starts them afresh.
-  vars_ = {};
+  vars_.Forget();
 }
 
 void Range2LevelPage::DeclareRoutes(frame::Routes& routes) {

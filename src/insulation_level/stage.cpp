@@ -1,5 +1,6 @@
 #include "insulation_level/stage.hpp"
 
+#include "frame/app.hpp"
 #include "insulation_level/clearances.hpp"
 #include "insulation_level/range1_level_page.hpp"
 #include "insulation_level/range2_level_page.hpp"
@@ -7,7 +8,7 @@
 
 namespace insulation_level {
 
-Stage::Stage(frame::App& app) : frame::Stage("standard insulation level") {
+Stage::Stage(frame::App& app) : frame::Stage("standard insulation level"), vars_(app.platform) {
   // The results come first: the way on of either layout opens them. The
   // clearance frames stand inside both layouts, so they come after them.
   ResultsTables& results = AddPage<ResultsTables>(app);

@@ -145,12 +145,12 @@ void Control::setText(const std::string& t) {
   std::string kept = cutToMaxLength(t);
   if (kept == text_) {
     window_.platform().notifyRewritten(*this);
-    if (*tracer_ != nullptr) tracedWrite();
+    tracedWrite();
     return;
   }
   text_ = std::move(kept);
   changed(Property::Text);
-  if (*tracer_ != nullptr) tracedWrite();
+  tracedWrite();
   window_.platform().raise(*this, EventType::Change);
 }
 

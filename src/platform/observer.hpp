@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 #include "platform/control.hpp"
 #include "platform/services.hpp"
@@ -29,6 +31,9 @@ class Observer {
   // a watcher may care that the value was arrived at once more.
   virtual void textRewritten(Control&) {}
   virtual void focusChanged(Control*) {}
+  // A value the program keeps for a later step was kept anew, or forgotten
+  // (an empty text).
+  virtual void valueKept(std::string_view /*name*/, const std::string& /*text*/) {}
   // The outermost event dispatch has returned: what a person did has run to
   // its end. A watcher may change the model here; its changes are dispatched
   // as usual, and it is not told again until they have run.

@@ -152,10 +152,17 @@ void Platform::raise(Control& c, EventType type, int keyAscii) {
   run(handler, e);
 }
 
-const std::string* Platform::traceKeptRead(std::string_view name, const std::string& text,
-                                           std::span<const Control* const> from) {
-  if (tracer_ == nullptr) return nullptr;
-  return tellTracer([&](Tracer& t) { return t.keptRead(name, text, from); });
+void Platform::keep(std::string_view name, const std::string& text, std::span<const ControlName> from,
+                    const char* file) {
+  {
+    Untraced untraced(*this);
+    for (Observer* w : watchers_) w->valueKept(name, text);
+  }
+  tellTracer([&](Tracer& t) { t.keptWritten(name, text, from, file); });
+}
+
+const std::string* Platform::readKept(std::string_view name, const std::string& text) {
+  return tellTracer([&](Tracer& t) { return t.keptRead(name, text); });
 }
 
 void Platform::run(const Handler& handler, Event& e) {
@@ -165,7 +172,7 @@ void Platform::run(const Handler& handler, Event& e) {
   struct Ended {
     Platform& p;
     ~Ended() {
-      if (p.tracer_ != nullptr) p.tellTracer([](Tracer& t) { t.procedureEnded(); });
+      p.tellTracer([](Tracer& t) { t.procedureEnded(); });
     }
   } ended{*this};
   handler(e);

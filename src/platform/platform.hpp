@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/action_log.hpp"
@@ -47,10 +48,28 @@ class Platform {
   // A test's witness of what every procedure reads and writes; nullptr: none.
   void setTracer(Tracer* tracer) { tracer_ = tracer; }
   Tracer* const* tracerSlot() const { return &tracer_; }
-  // Tells the tracer that a procedure reads a kept value (Tracer::keptRead),
-  // outside every read of its own; its answer, or nullptr.
-  const std::string* traceKeptRead(std::string_view name, const std::string& text,
-                                   std::span<const Control* const> from);
+  bool traced() const { return tracer_ != nullptr; }
+  // What a tracer or an observer reads itself, or a test looks at while a
+  // tracer is set, is no procedure's: nothing is told while one stands.
+  class Untraced {
+   public:
+    explicit Untraced(Platform& p) : p_(p), tracer_(p.tracer_) { p.tracer_ = nullptr; }
+    ~Untraced() { p_.tracer_ = tracer_; }
+    Untraced(const Untraced&) = delete;
+    Untraced& operator=(const Untraced&) = delete;
+
+   private:
+    Platform& p_;
+    Tracer* tracer_;
+  };
+
+  // Values the program keeps for a later step, by name. A value kept anew
+  // (forgotten: an empty text) is told to the watchers, and to the tracer as
+  // a result the procedure now running computed from `from`, which the
+  // source file `file` lists.
+  void keep(std::string_view name, const std::string& text, std::span<const ControlName> from, const char* file);
+  // A procedure reads a kept value: the tracer's answer, or nullptr.
+  const std::string* readKept(std::string_view name, const std::string& text);
   // Where a test keeps what a person does from now on; nullptr: nowhere.
   void setActionLog(ActionLog* log) { log_ = log; }
 
@@ -125,21 +144,11 @@ class Platform {
 
  private:
   friend class Control;
-  // What an observer or the tracer itself reads is no procedure's.
-  class Untraced {
-   public:
-    explicit Untraced(Platform& p) : p_(p), tracer_(p.tracer_) { p.tracer_ = nullptr; }
-    ~Untraced() { p_.tracer_ = tracer_; }
-    Untraced(const Untraced&) = delete;
-    Untraced& operator=(const Untraced&) = delete;
-
-   private:
-    Platform& p_;
-    Tracer* tracer_;
-  };
-  // Tells the tracer that is set what `call` says, outside every read of its own.
+  // Tells the tracer what `call` says, outside every read of its own;
+  // without a tracer nothing is told and the answer is none.
   template <class Call>
-  auto tellTracer(Call call) {
+  auto tellTracer(Call call) -> decltype(call(std::declval<Tracer&>())) {
+    if (tracer_ == nullptr) return decltype(call(std::declval<Tracer&>()))();
     Tracer& tracer = *tracer_;
     Untraced untraced(*this);
     return call(tracer);

@@ -1,6 +1,7 @@
 #pragma once
 // Told what each procedure does while it runs: which controls' texts and
-// values it reads and which texts it writes. The program itself never traces;
+// values and which kept values it reads, and which texts and kept values it
+// writes. The program itself never traces;
 // a test sets a tracer to hold what the procedures do against what the pages
 // declare of them. Nothing is told while an observer looks at a change.
 
@@ -8,6 +9,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/control_name.hpp"
 
 namespace platform {
 
@@ -29,13 +32,15 @@ class Tracer {
   // A box's text was written, changed or rewritten as it stood, before its
   // change procedure runs.
   virtual void textWritten(const Control& box) = 0;
-  // A value a page kept for a later step is read: `name` tells it apart,
-  // `text` is the value as text, `from` the boxes and options it was taken
-  // from. A tracer may answer with another text, as for a box.
-  virtual const std::string* keptRead(std::string_view /*name*/, const std::string& /*text*/,
-                                      std::span<const Control* const> /*from*/) {
-    return nullptr;
-  }
+  // A value the program kept for a later step is read: `name` tells it
+  // apart, `text` is the value as text. A tracer may answer with another
+  // text, as for a box.
+  virtual const std::string* keptRead(std::string_view /*name*/, const std::string& /*text*/) { return nullptr; }
+  // The procedure keeps a value for a later step: a result, computed from
+  // the controls and kept values `from`, which the source file `file`
+  // lists. An empty text: the value is forgotten.
+  virtual void keptWritten(std::string_view /*name*/, const std::string& /*text*/,
+                           std::span<const ControlName> /*from*/, const char* /*file*/) {}
 };
 
 }  // namespace platform

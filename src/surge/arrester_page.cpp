@@ -35,7 +35,9 @@ constexpr frame::ControlRef kUpsCopies[] = {
 // of Ups is Ups: the minimums only decide whether an arrester is accepted,
 // so an arrester accepted again with the same Ups withdraws nothing. The two
 // protective levels typed here are what "Next >>" passes on.
-constexpr frame::Dependency UpsCopy(int slot) { return {Box(slot), {{Box(ArresterUps)}}}; }
+// The page's way on writes the copies from the Ups box as it keeps gUps; the
+// slow-front CALCULATE writes them again from gUps.
+constexpr frame::Dependency UpsCopy(int slot) { return {Box(slot), {{Box(ArresterUps), frame::kUpsKept}}}; }
 constexpr frame::Dependency PassedOn(int slot) { return {.result = Box(slot), .publishers = {{{"Command21", 3}}}}; }
 constexpr frame::Dependency kDependencies[] = {
     {Box(ArresterUm), {{"txtUm"}}},

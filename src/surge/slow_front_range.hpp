@@ -6,6 +6,7 @@
 // external phase-to-phase Urp; Range I publishes its one phase-to-phase Urp
 // for both kinds of insulation.
 
+#include "frame/control_ref.hpp"
 #include "surge/slots.hpp"
 
 namespace surge {
@@ -42,6 +43,9 @@ struct SlowFrontRange {
   int ppRule;
 
   bool external;  // Range II: the external insulation frame (Frame26) and its Urp
+
+  // B and x as the phase-to-earth "OK" keeps them for the phase-to-phase tab.
+  frame::ControlRef puBase, ue2Pu;
 };
 
 inline constexpr SlowFrontRange kRange1{
@@ -64,6 +68,7 @@ inline constexpr SlowFrontRange kRange1{
     .urpPpRow = {"Label41", 13, 14, "Label41", 15},
     .ppRule = 10,
     .external = false,
+    .puBase = frame::KeptValue("mPuBaseRange1"), .ue2Pu = frame::KeptValue("mUe2PuRange1"),
 };
 
 inline constexpr SlowFrontRange kRange2{
@@ -86,6 +91,7 @@ inline constexpr SlowFrontRange kRange2{
     .urpPpRow = {"Label41", 28, 29, "Label41", 30},
     .ppRule = 14,
     .external = true,
+    .puBase = frame::KeptValue("mPuBaseRange2"), .ue2Pu = frame::KeptValue("mUe2PuRange2"),
 };
 
 }  // namespace surge

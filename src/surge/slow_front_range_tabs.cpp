@@ -60,6 +60,9 @@ std::array<ControlRef, 12> PeResults(const SlowFrontRange& range) {
 // Ue2 in the unit chosen and Um give B and x, from which tab 0 calculates
 // Uet and tab 1 the fits of the switching case; each Urp is limited by the
 // strip's copy of Ups.
+// Tab 1 evaluates the fits on the B and x that the last "OK" of tab 0 kept,
+// never on the Ue2 box: a Ue2 typed after it changes nothing there until the
+// next "OK" keeps another x.
 constexpr std::array<frame::Dependency, 5> RangeDependencies(const SlowFrontRange& range) {
   const ControlRef ue2 = Box(range.ue2), kv{"Option1", range.optionKv}, pu{"Option1", range.optionPu}, um{"txtUm"};
   const ControlRef reenergization{"Option1", range.optionReenergization},
@@ -67,10 +70,10 @@ constexpr std::array<frame::Dependency, 5> RangeDependencies(const SlowFrontRang
   return {{
       {Box(range.uet), {{ue2, kv, pu, um}}},
       {Box(range.urpPe), {{ue2, kv, pu, um, Box(range.uet), Box(range.upsPe)}}, {{{"Command21", range.nextPe}}}},
-      {Box(range.up2), {{ue2, kv, pu, um, reenergization, energization}}},
-      {Box(range.upt), {{ue2, kv, pu, um, reenergization, energization}}},
+      {Box(range.up2), {{range.puBase, range.ue2Pu, reenergization, energization}}},
+      {Box(range.upt), {{range.puBase, range.ue2Pu, reenergization, energization}}},
       {Box(range.urpPp),
-       {{ue2, kv, pu, um, reenergization, energization, Box(range.upt), Box(range.upsPp)}},
+       {{range.puBase, range.ue2Pu, reenergization, energization, Box(range.upt), Box(range.upsPp)}},
        {{{"Command21", range.nextPp}}}},
   }};
 }
@@ -100,12 +103,17 @@ constexpr auto kDependencies = [] {
 
 std::span<const frame::Dependency> SlowFrontRangeTabs::Dependencies() const { return kDependencies; }
 
+SlowFrontRangeTabs::SlowFrontRangeTabs(frame::App& app, SlowFrontPage& page)
+    : mPuBaseRange1(app.platform, kRange1.puBase),
+      mPuBaseRange2(app.platform, kRange2.puBase),
+      mUe2PuRange1(app.platform, kRange1.ue2Pu),
+      mUe2PuRange2(app.platform, kRange2.ue2Pu),
+      app_(app),
+      page_(page) {}
+
 void SlowFrontRangeTabs::Build(platform::Window& w) {
   w.createAll(Design());
-  mPuBaseRange1.reset();
-  mPuBaseRange2.reset();
-  mUe2PuRange1 = {};
-  mUe2PuRange2 = {};
+  for (frame::Kept<double>* kept : {&mPuBaseRange1, &mPuBaseRange2, &mUe2PuRange1, &mUe2PuRange2}) kept->Forget();
   mSlowFrontAccepted.clear();
 }
 
@@ -132,19 +140,12 @@ void SlowFrontRangeTabs::DeclareRoutes(frame::Routes& routes) {
   DeclareExternalRoutes(routes);
 }
 
-std::optional<double>& SlowFrontRangeTabs::PuBase(const SlowFrontRange& range) {
+frame::Kept<double>& SlowFrontRangeTabs::PuBase(const SlowFrontRange& range) {
   return range.strip == 0 ? mPuBaseRange1 : mPuBaseRange2;
 }
 
-SlowFrontRangeTabs::Ue2PerUnit& SlowFrontRangeTabs::Ue2Pu(const SlowFrontRange& range) {
+frame::Kept<double>& SlowFrontRangeTabs::Ue2Pu(const SlowFrontRange& range) {
   return range.strip == 0 ? mUe2PuRange1 : mUe2PuRange2;
-}
-
-std::optional<double> SlowFrontRangeTabs::Ue2PuValue(const SlowFrontRange& range) {
-  const Ue2PerUnit& x = Ue2Pu(range);
-  if (const double* number = std::get_if<double>(&x)) return *number;
-  if (const std::string* typed = std::get_if<std::string>(&x)) return platform::TextToNumber(*typed);
-  return std::nullopt;
 }
 
 void SlowFrontRangeTabs::ShowUe2Entry(const SlowFrontRange& range) {
@@ -168,9 +169,10 @@ void SlowFrontRangeTabs::CalculateUet(const SlowFrontRange& range) {
   if (IsFilled(ue2Box)) frame::ReplaceDotWithComma(app_.module1, ue2Box);
   frame::SetVisible(app_, PeResults(range), true);
   const double puBase = fits::PuBase(app_.Um());
-  PuBase(range) = puBase;
-  const bool enteredInKv = app_.control("Option1", range.optionKv).value();
-  if (!enteredInKv && !app_.control("Option1", range.optionPu).value()) return;  // no unit: nothing to calculate
+  PuBase(range).Keep(puBase, {"txtUm"});
+  const ControlRef kv{"Option1", range.optionKv}, pu{"Option1", range.optionPu};
+  const bool enteredInKv = frame::Get(app_, kv).value();
+  if (!enteredInKv && !frame::Get(app_, pu).value()) return;  // no unit: nothing to calculate
 
   const std::optional<double> ue2 = NumberAsTyped(ue2Box);
   if (!ue2 || *ue2 <= 0) {
@@ -179,10 +181,11 @@ void SlowFrontRangeTabs::CalculateUet(const SlowFrontRange& range) {
     RefusePe(range);
     return;
   }
-  Ue2Pu(range) = enteredInKv ? Ue2PerUnit{*ue2 / puBase} : Ue2PerUnit{ue2Box.text()};
+  const double x = fits::Ue2PerUnit(*ue2, !enteredInKv, puBase);
+  Ue2Pu(range).Keep(x, {Box(range.ue2), kv, pu, "txtUm"});
 
   platform::Control& uetBox = app_.text1(range.uet);
-  const double uet = fits::Uet(*Ue2PuValue(range), puBase);
+  const double uet = fits::Uet(x, puBase);
   const std::optional<double> ups = NumberAsTyped(app_.text1(range.upsPe));
   // Urp is Uet as its box shows it, read back, unless Ups is lower.
   const std::optional<std::string> uetText = platform::NumberTextForBox(uet, uetBox.maxLength());
@@ -197,7 +200,7 @@ void SlowFrontRangeTabs::CalculateUet(const SlowFrontRange& range) {
 void SlowFrontRangeTabs::RefusePe(const SlowFrontRange& range) {
   frame::Clear(app_, {Box(range.uet), Box(range.urpPe)});
   frame::SetVisible(app_, PeResults(range), false);
-  Ue2Pu(range) = {};
+  Ue2Pu(range).Forget();
 }
 
 void SlowFrontRangeTabs::EnablePeNext(const SlowFrontRange& range) {
@@ -237,8 +240,8 @@ bool SlowFrontRangeTabs::EvaluatePp(const SlowFrontRange& range, SwitchingCase s
   platform::Control& up2Box = app_.text1(range.up2);
   platform::Control& uptBox = app_.text1(range.upt);
   platform::Control& urpBox = app_.text1(range.urpPp);
-  const std::optional<double> b = PuBase(range);
-  const std::optional<double> x = Ue2PuValue(range);
+  const std::optional<double> b = PuBase(range).Held() ? std::optional(PuBase(range).Read()) : std::nullopt;
+  const std::optional<double> x = Ue2Pu(range).Held() ? std::optional(Ue2Pu(range).Read()) : std::nullopt;
   const std::optional<double> ups = NumberAsTyped(app_.text1(range.upsPp));
 
   // Emptied first, so that results written again, even with the same texts,

@@ -10,8 +10,8 @@
 
 #include <optional>
 #include <string>
-#include <variant>
 
+#include "frame/kept.hpp"
 #include "frame/page.hpp"
 
 namespace frame {
@@ -31,7 +31,7 @@ class SlowFrontRangeTabs final : public frame::Page {
  public:
   using SwitchingCase = slow_front_fits::SwitchingCase;
 
-  SlowFrontRangeTabs(frame::App& app, SlowFrontPage& page) : app_(app), page_(page) {}
+  SlowFrontRangeTabs(frame::App& app, SlowFrontPage& page);
   void Build(platform::Window& w) override;
   void DeclareRoutes(frame::Routes& routes) override;
   std::span<const platform::ControlDesign> ValueStoreRows() const override;
@@ -59,12 +59,11 @@ class SlowFrontRangeTabs final : public frame::Page {
   void ValidateSlowFrontPpGeometry(int slot);
   void CalculateUrpPpExtRange2();
 
-  // x, Ue2 in per unit: a number when Ue2 was entered in kV, the typed text
-  // when it was entered in pu; nothing while this run has not calculated it.
-  using Ue2PerUnit = std::variant<std::monostate, double, std::string>;
-
-  std::optional<double> mPuBaseRange1, mPuBaseRange2;  // B in kV
-  Ue2PerUnit mUe2PuRange1, mUe2PuRange2;
+  // B in kV and x, Ue2 in per unit (Ue2 / B when it was entered in kV, the
+  // number typed when it was entered in pu), as the phase-to-earth "OK" of
+  // each strip keeps them; nothing while this run has not calculated them.
+  frame::Kept<double> mPuBaseRange1, mPuBaseRange2;
+  frame::Kept<double> mUe2PuRange1, mUe2PuRange2;
   std::string mSlowFrontAccepted;  // "1" once a complete calculation was published
 
  private:
@@ -72,9 +71,8 @@ class SlowFrontRangeTabs final : public frame::Page {
   // The routes of the external insulation frame, beside its procedures.
   void DeclareExternalRoutes(frame::Routes& routes);
 
-  std::optional<double>& PuBase(const SlowFrontRange& range);
-  Ue2PerUnit& Ue2Pu(const SlowFrontRange& range);
-  std::optional<double> Ue2PuValue(const SlowFrontRange& range);
+  frame::Kept<double>& PuBase(const SlowFrontRange& range);
+  frame::Kept<double>& Ue2Pu(const SlowFrontRange& range);
 
   // A phase-to-earth "OK" that cannot give results: Uet and Urp emptied and x forgotten.
   void RefusePe(const SlowFrontRange& range);

@@ -45,10 +45,7 @@ void TovPage::ShowResultDisplay(bool shown) {
   frame::SetVisible(app_, kResultDisplay, shown);
 }
 
-void TovPage::StorePuPerKv() { app_.mainVars.mPuPerKv = (std::sqrt(3.0) / std::sqrt(2.0)) / app_.Um(); }
-
 void TovPage::cmdCalculateTOV_Click() {
-  StorePuPerKv();
   Control& strip = app_.control("tabCalculation1");
   // After an accepted close a re-calculation starts on the combination page;
   // the factor pages keep what they hold.
@@ -57,7 +54,6 @@ void TovPage::cmdCalculateTOV_Click() {
 }
 
 void TovPage::cmdEnterTOV_Click() {
-  StorePuPerKv();
   // Both questions are always asked: one value may be accepted and the other refused.
   // After a closed flow only a higher value replaces the calculated one.
   const bool mustRaise = app_.text1(TovAcceptedFlag).text() == "1";

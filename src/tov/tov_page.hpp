@@ -34,8 +34,6 @@ class TovPage final : public frame::Page {
 
  private:
   static std::span<const platform::ControlDesign> Design();
-  // mPuPerKv from the accepted Um: the first step of both buttons.
-  void StorePuPerKv();
 
   frame::App& app_;
 };

@@ -35,7 +35,7 @@ class Page final : public frame::Page {
     rows_ = {
         planted(Plant::DroppedSource, {Box(3), {{Box(2)}}}, {Box(3), {{Box(1), Box(2)}}}),
         planted(Plant::SiblingRow, {Box(5), {{Box(2)}}}, {Box(5), {{Box(1)}}}),
-        planted(Plant::KeptValue, {Box(6), {}}, {Box(6), {{Box(1)}}}),
+        planted(Plant::KeptValue, {Box(6), {}}, {Box(6), {{frame::KeptValue("kept")}}}),
         planted(Plant::WrongCopy, {Box(7), {{Box(2)}}}, {Box(7), {{Box(1)}}}),
         planted(Plant::NeedlessHold, {Box(8), {}, {{{"Command28", 4}}}}, {Box(8), {}, {{{"Command28", 5}}}}),
         {Box(9), {{Box(8)}}},
@@ -55,7 +55,7 @@ class Page final : public frame::Page {
       app_.WriteNumber(app_.text1(5), a + 1);
     });
     routes.on(Command28Click, 2, [this] { kept_.Keep(*app_.ReadNumber(app_.text1(1)), {Box(1)}); });
-    routes.on(Command28Click, 3, [this] { app_.WriteNumber(app_.text1(6), kept_.Read(app_) * 3); });
+    routes.on(Command28Click, 3, [this] { app_.WriteNumber(app_.text1(6), kept_.Read() * 3); });
     routes.on(Command28Click, 4, [this] { app_.text1(7).setText(app_.text1(1).text()); });
     routes.on(Command28Click, 5, [this] { app_.text1(9).setText(app_.text1(8).text()); });
   }
@@ -64,7 +64,7 @@ class Page final : public frame::Page {
 
  private:
   frame::App& app_;
-  frame::Kept<double> kept_{"kept"};
+  frame::Kept<double> kept_{app_.platform, frame::KeptValue("kept")};
   std::vector<Dependency> rows_;
   std::array<platform::ControlDesign, frame::kValueStoreSize> boxes_{};
 };
@@ -127,7 +127,7 @@ TEST(Audit, NamesEachFaultPlantedInTheRows) {
   EXPECT_TRUE(Found(Plant::DroppedSource, unnamed("Command28(1)", "Text1(3)", "Text1(1)")));
   // The row of Text1(3) names A: that of Text1(5) must too.
   EXPECT_TRUE(Found(Plant::SiblingRow, unnamed("Command28(1)", "Text1(5)", "Text1(1)")));
-  EXPECT_TRUE(Found(Plant::KeptValue, unnamed("Command28(3)", "Text1(6)", "kept, kept from Text1(1)")));
+  EXPECT_TRUE(Found(Plant::KeptValue, unnamed("Command28(3)", "Text1(6)", "kept")));
   EXPECT_TRUE(Found(Plant::WrongCopy, "Command28(4)_Click copies Text1(1) into Text1(7), whose row does not name it"));
   EXPECT_TRUE(Found(Plant::NeedlessHold, "Command28(4) is held for Text1(8), which its step neither reads nor passes "
                                          "on to a later page that computes from it (the row of Text1(8) in " __FILE__

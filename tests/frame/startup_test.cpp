@@ -109,7 +109,6 @@ TEST_F(FrameTest, RestartBringsBackTheDesignStateAndKeepsOnlyTheProcessData) {
   c("Text1", 0).setText("1");
   c("Text1", 300).setText("851 kV");
   c("SSTab1", 13).setVisible(false);
-  app.mainVars.mPuPerKv = 342.9;
   app.mainVars.mUrpTovPe.Keep("300", {});
   app.mainVars.mUrpTovPp.Keep("500", {});
   app.module1.gUps.Keep(810, {});
@@ -135,7 +134,6 @@ TEST_F(FrameTest, RestartBringsBackTheDesignStateAndKeepsOnlyTheProcessData) {
   EXPECT_EQ(c("Text1", 300).text(), "2222222");
   EXPECT_TRUE(c("SSTab1", 13).visible());
   // A new run computes its own main-window values; the shared module's stay.
-  EXPECT_EQ(app.mainVars.mPuPerKv, 0);
   EXPECT_EQ(app.mainVars.mUrpTovPe.Value(), "");
   EXPECT_EQ(app.mainVars.mUrpTovPp.Value(), "");
   EXPECT_EQ(app.module1.gUps.Value(), 810);

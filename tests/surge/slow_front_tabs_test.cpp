@@ -47,22 +47,22 @@ class SlowFrontTabsTest : public ::testing::Test, protected support::Driver {
 TEST_F(SlowFrontTabsTest, TheStripKeepsBAndXAsEnteredAndARestartForgetsThem) {
   OpenRange2Strip();
   CalculateUet(kPu, "2.2");
-  ASSERT_TRUE(tabs().mPuBaseRange2.has_value());
-  EXPECT_NEAR(*tabs().mPuBaseRange2, 342.92856, 0.000005);
-  // A value in pu is kept as typed (with its decimal comma), one in kV as x.
-  EXPECT_EQ(std::get<std::string>(tabs().mUe2PuRange2), "2,2");
+  ASSERT_TRUE(tabs().mPuBaseRange2.Held());
+  EXPECT_NEAR(tabs().mPuBaseRange2.Value(), 342.92856, 0.000005);
+  // A value in pu is kept as typed, one in kV as x = Ue2 / B.
+  EXPECT_EQ(tabs().mUe2PuRange2.Value(), 2.2);
   CalculatePhaseToPhase();
   click("Command21", kAccept);
   EXPECT_EQ(tabs().mSlowFrontAccepted, "1");
 
   click("Command25", 1);
   CalculateUet(kKv, "685.86");
-  EXPECT_NEAR(std::get<double>(tabs().mUe2PuRange2), 685.86 / 342.92856, 1e-7);
-  EXPECT_FALSE(tabs().mPuBaseRange1.has_value());
+  EXPECT_NEAR(tabs().mUe2PuRange2.Value(), 685.86 / 342.92856, 1e-7);
+  EXPECT_FALSE(tabs().mPuBaseRange1.Held());
 
   app().RestartProgram();
-  EXPECT_FALSE(tabs().mPuBaseRange2.has_value());
-  EXPECT_TRUE(std::holds_alternative<std::monostate>(tabs().mUe2PuRange2));
+  EXPECT_FALSE(tabs().mPuBaseRange2.Held());
+  EXPECT_FALSE(tabs().mUe2PuRange2.Held());
   EXPECT_EQ(tabs().mSlowFrontAccepted, "");
   EXPECT_TRUE(NoMoreMessages());
 }
@@ -76,10 +76,10 @@ TEST_F(SlowFrontTabsTest, AnOkWithNoUnitShowsTheRowsAndComputesNothing) {
   c("Label41", 22).setVisible(false);
   click("Command21", kOkPe);
   EXPECT_TRUE(c("Label41", 22).visible());
-  // What x = 2,2 gave went with the Ue2 it was calculated from; x stays.
+  // Uet went with the Ue2 it was calculated from; x stays, and Upt with it.
   EXPECT_EQ(text1(UetPeRange2).text(), "");
-  EXPECT_EQ(std::get<std::string>(tabs().mUe2PuRange2), "2,2");
-  EXPECT_EQ(text1(UptRange2).text(), "");
+  EXPECT_EQ(tabs().mUe2PuRange2.Value(), 2.2);
+  EXPECT_EQ(text1(UptRange2).text(), "1389,8");
   EXPECT_TRUE(NoMoreMessages());
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "frame/app.hpp"
+#include "audit/kit.hpp"
 #include "audit/names.hpp"
 #include "frame/page_rule.hpp"
 #include "frame/routes.hpp"
@@ -20,6 +21,11 @@ using platform::Kind;
 namespace {
 
 std::string Quoted(const std::string& t) { return "\"" + t + "\""; }
+
+std::string DotsAsCommas(std::string t) {
+  std::replace(t.begin(), t.end(), '.', ',');
+  return t;
+}
 
 }  // namespace
 
@@ -39,6 +45,11 @@ Audit::~Audit() {
   platform_.setTracer(nullptr);
   platform_.removeWatcher(this);
   platform_.setActionLog(nullptr);
+}
+
+void Audit::ForgetTrials() {
+  Tried().clear();
+  HoldVerdicts().clear();
 }
 
 void Audit::Fault(std::string what) { faults_.push_back(std::move(what)); }
@@ -74,8 +85,9 @@ void Audit::procedureBegan(Control& control, EventType type) {
     action_ = action;
     begun_ = 0;
   }
-  Frame& f = frames_.emplace_back(Frame{&control, type, platform_.messagesShown(), messagesBefore_,
-                                        platform_.inputsShown(), {}, {}, {}, {}, begun_++, {}, {}, {}});
+  Frame& f = frames_.emplace_back(
+      Frame{.control = &control, .type = type, .messagesBefore = platform_.messagesShown(),
+            .messagesBeforeAction = messagesBefore_, .inputs = platform_.inputsShown(), .ordinal = begun_++});
   if (type == EventType::Change && &control == platform_.userEditing() && platform::IsUnfinishedNumber(control.text()))
     f.typedUnfinished = control.text();
 }
@@ -101,30 +113,35 @@ void Audit::procedureEnded() {
             " and went on without a word");
 }
 
-void Audit::Read(const Control& c) { frames_.back().firstRead.try_emplace(&c, frames_.back().written.size()); }
+void Audit::Read(const Control& c, std::string text) { frames_.back().controlsRead.try_emplace(&c, std::move(text)); }
 
 const std::string* Audit::textRead(const Control& box) {
   if (frames_.empty() || !Watched(box)) return nullptr;
   Frame& f = frames_.back();
-  Read(box);
-  if (f.reads.empty() || f.reads.back() != &box) f.reads.push_back(&box);
+  Read(box, box.text());
+  if (f.reads.empty() || f.reads.back().first != &box || f.reads.back().second != box.text())
+    f.reads.emplace_back(&box, box.text());
   if (platform::IsUnfinishedNumber(box.text())) f.unfinished.emplace_back(&box, box.text());
   return nullptr;
 }
 
 std::optional<bool> Audit::valueRead(const Control& option) {
-  if (!frames_.empty() && &option.window() == main_) Read(option);
+  if (!frames_.empty() && &option.window() == main_) Read(option, option.value() ? "1" : "0");
   return std::nullopt;
 }
 
-const std::string* Audit::keptRead(std::string_view name, const std::string& text,
-                                   std::span<const Control* const> from) {
-  if (frames_.empty()) return nullptr;
-  Frame& f = frames_.back();
-  if (f.kept.find(name) == f.kept.end())
-    f.kept.emplace(std::string(name), Frame::KeptRead{f.written.size(), text, {from.begin(), from.end()}});
+const std::string* Audit::keptRead(std::string_view name, const std::string& text) {
+  if (!frames_.empty()) frames_.back().keptRead.try_emplace(std::string(name), text);
   return nullptr;
 }
+
+void Audit::keptWritten(std::string_view name, const std::string& text, std::span<const ControlName> from,
+                        const char* file) {
+  if (frames_.empty()) return;
+  frames_.back().keptWrites[std::string(name)] = {text, {from.begin(), from.end()}, FileOf(file)};
+}
+
+void Audit::valueKept(std::string_view name, const std::string& text) { kept_[std::string(name)] = text; }
 
 void Audit::textWritten(const Control& box) {
   if (frames_.empty() || !Watched(box)) return;
@@ -135,9 +152,10 @@ void Audit::textWritten(const Control& box) {
     if (&box != platform_.userEditing()) f.written.push_back(&box);
     return;
   }
-  // A box tidied as it was read (its dots made commas) keeps its value.
-  for (const Control* read : f.reads)
-    if (read == &box) return;
+  // A box tidied as it was read (its dots made commas) keeps its value; what
+  // else a procedure writes into a box it has read is a result.
+  for (const auto& [read, text] : f.reads)
+    if (read == &box && DotsAsCommas(text) == box.text()) return;
   ResultWritten(f, box);
 }
 
@@ -147,8 +165,9 @@ void Audit::ResultWritten(Frame& f, const Control& box) {
   else if (std::none_of(RowsOf(box).begin(), RowsOf(box).end(), [&](std::size_t row) { return app_.dependencies.Chosen(row); }))
     Fault(Procedure(*f.control, f.type) + " wrote " + box.displayName() + ", which no row declares for the way chosen now");
   copies_.erase(&box);
-  const Control* last = f.reads.empty() ? nullptr : f.reads.back();
-  const bool copy = last != nullptr && last->text() == box.text();
+  // A copy holds the very text the procedure read last, of another box.
+  const Control* last = f.reads.empty() ? nullptr : f.reads.back().first;
+  const bool copy = last != nullptr && last != &box && f.reads.back().second == box.text();
   ChoiceWritten(f, box, copy ? last : nullptr);
   if (platform_.inputsShown() != f.inputs || (copy && f.entered.contains(last))) f.entered.insert(&box);
   else if (copy) CopyWritten(f, box, *last);

@@ -3,41 +3,50 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "frame/dependencies.hpp"
-#include "platform/platform.hpp"
+#include "platform/control_name.hpp"
 
 namespace audit {
 
 using frame::Dependency;
 
-// Where a row is declared, from the program's source folder on.
-inline std::string FileOf(const Dependency& d) {
-  const std::string file = d.file;
+// Where a row or a kept value's list is declared, from the program's source
+// folder on.
+inline std::string FileOf(const char* path) {
+  const std::string file = path;
   const auto at = file.rfind("/src/");
   return at == std::string::npos ? file : file.substr(at + 1);
 }
-
-// What the audit reads itself is no procedure's.
-class Quiet {
- public:
-  explicit Quiet(platform::Platform& p) : p_(p), tracer_(*p.tracerSlot()) { p.setTracer(nullptr); }
-  ~Quiet() { p_.setTracer(tracer_); }
-  Quiet(const Quiet&) = delete;
-  Quiet& operator=(const Quiet&) = delete;
-
- private:
-  platform::Platform& p_;
-  platform::Tracer* tracer_;
-};
+inline std::string FileOf(const Dependency& d) { return FileOf(d.file); }
 
 // What the copies told, for every audit of the process: whether a read
 // decides a result (the verdict of the same procedure reading the same
-// values, never of another state), whether a hold is needed. A run of the
-// walk sets out afresh many times and meets the same states again.
+// values, never of another state). A run of the walk sets out afresh many
+// times and meets the same states again.
 inline std::map<std::string, std::string>& Tried() {
   static std::map<std::string, std::string> tried;
   return tried;
+}
+
+// A value a step read: a control of the main window, or a kept value
+// (index platform::kKeptValue); an option's value as "1" or "0".
+struct SeenValue {
+  std::string name;
+  int index;
+  std::string value;
+};
+// Whether the step of a held button needs the value it is held for: for the
+// button, the box and the mode, each verdict with the values its step read,
+// for it stands while they do.
+struct HoldVerdict {
+  std::vector<SeenValue> reads;
+  bool needed;
+};
+inline std::map<std::string, std::vector<HoldVerdict>>& HoldVerdicts() {
+  static std::map<std::string, std::vector<HoldVerdict>> verdicts;
+  return verdicts;
 }
 
 }  // namespace audit

@@ -25,22 +25,44 @@ using platform::EventType;
 
 namespace {
 
-// On a copy: whether the step of a button reads a box, in any procedure it runs.
+// On a copy: whether the step of a button reads a box, in any procedure it
+// runs, and what it reads of the main window before it writes there: the
+// values its verdict stands for.
 class StepTrial final : public platform::Tracer {
  public:
-  explicit StepTrial(const Control& box) : box_(box) {}
+  StepTrial(const Control& box, const platform::Window& main) : box_(box), main_(main) {}
   void procedureBegan(Control&, EventType) override {}
   void procedureEnded() override {}
   const std::string* textRead(const Control& box) override {
     read = read || &box == &box_;
+    Saw(box, box.text());
     return nullptr;
   }
-  std::optional<bool> valueRead(const Control&) override { return std::nullopt; }
-  void textWritten(const Control&) override {}
+  std::optional<bool> valueRead(const Control& option) override {
+    Saw(option, option.value() ? "1" : "0");
+    return std::nullopt;
+  }
+  const std::string* keptRead(std::string_view name, const std::string& text) override {
+    See(std::string(name), platform::kKeptValue, text);
+    return nullptr;
+  }
+  void textWritten(const Control& box) override { written_.insert(&box); }
   bool read = false;
+  std::vector<SeenValue> reads;
 
  private:
+  // A value the step wrote itself before reading it tells nothing of the state.
+  void Saw(const Control& c, const std::string& value) {
+    if (&c.window() == &main_ && !written_.contains(&c)) See(c.name(), c.index(), value);
+  }
+  void See(std::string name, int index, const std::string& value) {
+    for (const SeenValue& seen : reads)
+      if (seen.name == name && seen.index == index) return;
+    reads.push_back({std::move(name), index, value});
+  }
   const Control& box_;
+  const platform::Window& main_;
+  std::set<const Control*> written_;
 };
 
 // A person gets to the control through the pages open now, a tab away at most.
@@ -61,13 +83,16 @@ std::set<StepPage> OpenStepPages(const platform::Window& w) {
 
 }  // namespace
 
-std::unique_ptr<ProgramCopy> Audit::CopyOfProgram(bool through) {
+std::unique_ptr<ProgramCopy> Audit::CopyThrough(std::size_t actions) {
   std::unique_ptr<ProgramCopy> copy = copier_();
   StartCopy(*copy, log_);
-  const std::size_t done = through ? log_.size() : action_ - 1;
-  for (std::size_t i = 0; i < done; ++i) DoAgain(*copy, log_[i]);
+  for (std::size_t i = 0; i < actions; ++i) DoAgain(*copy, log_[i]);
   return copy;
 }
+
+std::unique_ptr<ProgramCopy> Audit::CopyBeforeAction() { return CopyThrough(action_ - 1); }
+
+std::unique_ptr<ProgramCopy> Audit::CopyAfterAction() { return CopyThrough(log_.size()); }
 
 void Audit::FindHolds() {
   holds_.clear();
@@ -83,7 +108,7 @@ void Audit::FindHolds() {
 
 void Audit::UnneededHolds() {
   if (!copier_ || main_ == nullptr) return;
-  Quiet quiet(platform_);
+  platform::Platform::Untraced untraced(platform_);
   const auto& rows = app_.dependencies.rows();
   for (const Hold& h : holds_) {
     if (!h.button->held() || !h.button->ownEnabled() || !app_.dependencies.Chosen(h.row) ||
@@ -97,15 +122,32 @@ void Audit::UnneededHolds() {
   }
 }
 
+bool Audit::StillHolds(std::span<const SeenValue> reads) const {
+  for (const SeenValue& seen : reads) {
+    if (seen.index == platform::kKeptValue) {
+      const auto kept = kept_.find(seen.name);
+      if ((kept == kept_.end() ? std::string() : kept->second) != seen.value) return false;
+      continue;
+    }
+    const Control* c = main_->find(seen.name, seen.index);
+    if (c == nullptr) return false;
+    if ((c->kind() == platform::Kind::OptionButton ? (c->value() ? "1" : "0") : c->text()) != seen.value) return false;
+  }
+  return true;
+}
+
 bool Audit::Needs(const Control& button, const Control& box) {
-  // The rows of the button chosen now: the mode its step runs in.
+  // The rows of the button chosen now: the mode its step runs in; each
+  // verdict of that mode stands while the values its step read hold as they did.
   const auto& rows = app_.dependencies.rows();
   std::string key = "hold " + button.displayName() + " " + box.displayName() + " ";
   for (const Hold& h : holds_)
     if (h.button == &button) key += app_.dependencies.Chosen(h.row) ? '1' : '0';
-  if (const auto known = Tried().find(key); known != Tried().end()) return !known->second.empty();
+  std::vector<HoldVerdict>& verdicts = HoldVerdicts()[key];
+  for (const HoldVerdict& v : verdicts)
+    if (StillHolds(v.reads)) return v.needed;
 
-  std::unique_ptr<ProgramCopy> copy = CopyOfProgram(true);
+  std::unique_ptr<ProgramCopy> copy = CopyAfterAction();
   platform::Platform& p = copy->Program().platform;
   const platform::Window* main = p.window(main_->name());
   Control* buttonThere = main == nullptr ? nullptr : main->find(button.name(), button.index());
@@ -113,7 +155,7 @@ bool Audit::Needs(const Control& button, const Control& box) {
   if (buttonThere == nullptr || boxThere == nullptr) return true;
   const std::set<StepPage> before = OpenStepPages(*main);
   const std::size_t messages = p.messagesShown();
-  StepTrial trial(*boxThere);
+  StepTrial trial(*boxThere, *main);
   p.setTracer(&trial);
   p.click(*buttonThere);
   p.setTracer(nullptr);
@@ -141,7 +183,7 @@ bool Audit::Needs(const Control& button, const Control& box) {
     }
     needed = movedOn && reached && computedFrom;
   }
-  Tried()[key] = needed ? "needed" : "";
+  verdicts.push_back({std::move(trial.reads), needed});
   return needed;
 }
 
