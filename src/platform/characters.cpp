@@ -1,5 +1,7 @@
 #include "platform/characters.hpp"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -21,6 +23,12 @@ std::optional<std::size_t> Continuations(unsigned char lead) {
 
 // The lowest code written with so many continuation bytes: a lower one would be overlong.
 constexpr unsigned kLowest[] = {0, 0x80, 0x800, 0x10000};
+
+std::size_t CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = 0; at < text.size(); at = CharacterEnd(text, at)) ++count;
+  return count;
+}
 
 }  // namespace
 
@@ -69,6 +77,30 @@ std::string WellFormedCharacters(std::string_view text) {
   for (const std::string_view character : Characters(text))
     if (CharacterCode(character)) out += character;
   return out;
+}
+
+std::string_view FirstCharacters(std::string_view text, std::size_t count) {
+  // A box's every write is cut, so the count builds no list of the characters.
+  std::size_t at = 0;
+  for (std::size_t kept = 0; at < text.size() && kept < count; ++kept) at = CharacterEnd(text, at);
+  return text.substr(0, at);
+}
+
+FittedEdit FitEdit(std::string_view before, std::string_view head, std::string_view tail, int limit) {
+  // Only an insertion before the box's own tail can grow the box; any other
+  // edit is left to the cut from the end that every write of the box makes.
+  if (limit <= 0 || !before.ends_with(tail)) return {std::string(head).append(tail), head.size()};
+  // The insertion begins where HEAD leaves the box's own text, at a character
+  // boundary: two characters may share their first bytes.
+  const std::string_view own = before.substr(0, before.size() - tail.size());
+  std::size_t from = static_cast<std::size_t>(std::ranges::mismatch(own, head).in2 - head.begin());
+  while (from > 0 && from < head.size() && IsContinuationByte(head[from])) --from;
+  const std::size_t stays = CharacterCount(head.substr(0, from)) + CharacterCount(tail);
+  const auto max = static_cast<std::size_t>(limit);
+  std::string text(head.substr(0, from));
+  text += FirstCharacters(head.substr(from), stays < max ? max - stays : 0);
+  const std::size_t cursor = text.size();
+  return {text.append(tail), cursor};
 }
 
 }  // namespace platform

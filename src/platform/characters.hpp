@@ -31,4 +31,18 @@ std::string CharacterOfCode(int code);
 // TEXT without its malformed characters.
 std::string WellFormedCharacters(std::string_view text);
 
+// TEXT's first COUNT characters, each kept whole.
+std::string_view FirstCharacters(std::string_view text, std::size_t count);
+
+// What a box of at most LIMIT characters (0: no limit) keeps of a person's
+// edit that turned its text BEFORE into HEAD + TAIL, the cursor between them,
+// as a key or a paste leaves it: the box's own text (but a selection the edit
+// replaced) and as much of what the edit inserted as fits beside it; CURSOR is
+// the byte where the kept insertion ends.
+struct FittedEdit {
+  std::string text;
+  std::size_t cursor;
+};
+FittedEdit FitEdit(std::string_view before, std::string_view head, std::string_view tail, int limit);
+
 }  // namespace platform

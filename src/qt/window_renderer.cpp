@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/characters.hpp"
 #include "qt/control_widgets.hpp"
 #include "qt/tab_strip_widget.hpp"
 #include "qt/text_box_widget.hpp"
@@ -243,30 +244,40 @@ void WindowRenderer::focusEntered(QWidget* widget) {
   if (Control* control = actingControl(widget)) platform_->focus(*control);
 }
 
-void WindowRenderer::textEdited(TextBoxWidget* box, const QString& typed) {
+void WindowRenderer::textEdited(TextBoxWidget* box, const QString& edited) {
   Control* control = actingControl(box);
   if (control == nullptr) return;
-  const QString before = QString::fromStdString(control->text());
-  const int cursor = box->cursorPosition();
+  const std::string before = control->text();
+  QString proposed = edited;
+  int cursor = box->cursorPosition();
   // One character typed at the end is typing: the key press, the insertion and
-  // Change happen as the model types. Anything else (a paste, a deletion, an
-  // insertion in the middle) hands the model the whole new text.
-  if (const std::optional<QString> character = CharacterTypedAtEnd(before, typed, cursor)) {
+  // Change happen as the model types, and the model refuses a key beyond
+  // MaxLength. Anything else (a paste, a deletion, an insertion in the middle)
+  // hands the model the new text, of which a box keeps its own and inserts no
+  // character beyond its MaxLength; an edit of which nothing fits changes nothing.
+  if (const std::optional<QString> character = CharacterTypedAtEnd(QString::fromStdString(before), edited, cursor)) {
     platform_->typeChar(*control, character->toStdString());
   } else {
-    platform_->setTextByUser(*control, typed.toStdString());
+    const platform::FittedEdit fitted = platform::FitEdit(before, edited.first(cursor).toStdString(),
+                                                          edited.sliced(cursor).toStdString(), control->maxLength());
+    proposed = QString::fromStdString(fitted.text);
+    cursor = static_cast<int>(QString::fromUtf8(fitted.text.data(), static_cast<qsizetype>(fitted.cursor)).size());
+    if (fitted.text != before) platform_->setTextByUser(*control, fitted.text);
   }
   if (controls_.count(box) == 0) return;
   // The model may have refused the key, cut the text or rewritten the box.
   const int kept = static_cast<int>(QString::fromStdString(control->text()).size());
-  showModelText(*box, *control, cursor - (static_cast<int>(typed.size()) - kept));
+  showModelText(*box, *control, edited, cursor - (static_cast<int>(proposed.size()) - kept));
 }
 
-void WindowRenderer::showModelText(TextBoxWidget& box, const Control& control, int cursor) {
+// Once the model's text is not the one the edit left in the widget, the widget
+// shows it, and the cursor, which a rewrite of the widget moves to the end,
+// stands where the model's text puts it.
+void WindowRenderer::showModelText(TextBoxWidget& box, const Control& control, const QString& edited, int cursor) {
   const QString text = QString::fromStdString(control.text());
-  if (box.text() == text) return;
+  if (text == edited) return;
   Applying applying(*this);
-  box.setText(text);
+  if (box.text() != text) box.setText(text);
   box.setCursorPosition(std::clamp(cursor, 0, static_cast<int>(text.size())));
 }
 

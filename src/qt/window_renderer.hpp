@@ -64,7 +64,7 @@ class WindowRenderer final : public platform::Observer, public UserActions {
   // or while the renderer is applying a model change.
   platform::Control* actingControl(QWidget* widget) const;
   void showModelState(QWidget* widget, platform::Control& control);
-  void showModelText(TextBoxWidget& box, const platform::Control& control, int cursor);
+  void showModelText(TextBoxWidget& box, const platform::Control& control, const QString& edited, int cursor);
   // Takes the title bar and borders of the shown windows as the ones new windows will get.
   void learnFrame();
 

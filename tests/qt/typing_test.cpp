@@ -2,6 +2,7 @@
 // behind a modal message box: box and model agree after every key.
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -132,6 +133,43 @@ TEST_F(TypingTest, DeletingOrEditingInTheMiddleHandsTheModelTheWholeText) {
   EXPECT_EQ(ModelText(), "923");
   ExpectAgree();
   EXPECT_EQ(log, (std::vector<std::string>{"Change:Text1(4)", "Change:Text1(4)"}));
+}
+
+// A box takes no character beyond its MaxLength wherever the cursor stands: a
+// key is refused, and a paste keeps the box's own text and inserts what fits.
+TEST_F(TypingTest, AFullBoxTakesOnlyWhatFitsWhereverTheCursorStands) {
+  Show({kBox});
+  struct Case {
+    const char* text;
+    int cursor, selected;  // the characters selected after the cursor
+    bool paste;            // the input pasted, or else typed key by key
+    const char* input;
+    const char* kept;
+    int keptCursor;
+  };
+  const Case cases[] = {
+      {"1234", 0, 0, false, "9", "1234", 0},
+      {"1234", 2, 0, false, "9", "1234", 2},
+      {"1234", 0, 0, true, "56", "1234", 0},
+      {"123", 0, 0, true, "\U0001D7CF9", "\U0001D7CF123", 2},  // one character, two UTF-16 units
+      {"1234", 1, 2, true, "567", "1564", 3},                  // the selection makes room
+      {"123\u00e9", 3, 1, true, "\u00e8", "123\u00e8", 4},     // é and è share their first byte
+  };
+  for (const Case& c : cases) {
+    C("Text1", 4).setText(c.text);
+    Box()->setFocus();
+    Box()->setCursorPosition(c.cursor);
+    for (int i = 0; i < c.selected; ++i) QTest::keyClick(Box(), Qt::Key_Right, Qt::ShiftModifier);
+    if (c.paste) {
+      QApplication::clipboard()->setText(QString::fromUtf8(c.input));
+      QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+    } else {
+      QTest::keyClicks(Box(), c.input);
+    }
+    EXPECT_EQ(ModelText(), c.kept) << c.text << " at " << c.cursor;
+    ExpectAgree();
+    EXPECT_EQ(Box()->cursorPosition(), c.keptCursor) << c.text << " at " << c.cursor;
+  }
 }
 
 TEST_F(TypingTest, ALockedBoxTakesNoTyping) {
