@@ -240,18 +240,19 @@ bool SlowFrontRangeTabs::EvaluatePp(const SlowFrontRange& range, SwitchingCase s
   platform::Control& up2Box = app_.text1(range.up2);
   platform::Control& uptBox = app_.text1(range.upt);
   platform::Control& urpBox = app_.text1(range.urpPp);
-  const std::optional<double> b = PuBase(range).Held() ? std::optional(PuBase(range).Read()) : std::nullopt;
-  const std::optional<double> x = Ue2Pu(range).Held() ? std::optional(Ue2Pu(range).Read()) : std::nullopt;
+  const frame::Kept<double>& puBase = PuBase(range);
+  const frame::Kept<double>& ue2Pu = Ue2Pu(range);
   const std::optional<double> ups = NumberAsTyped(app_.text1(range.upsPp));
 
   // Emptied first, so that results written again, even with the same texts,
   // count as calculated for the case now chosen.
   ClearPpResults(range);
   std::optional<std::string> up2Text, uptText, urpText;
-  if (b && x && ups) {
-    const double ratio = fits::RatioFit(*x, switchingCase);
-    const double upt = fits::Upt(*x, ratio, *b);
-    up2Text = platform::NumberTextForBox(fits::Up2(*x, ratio, *b), up2Box.maxLength());
+  if (puBase.Held() && ue2Pu.Held() && ups) {
+    const double b = puBase.Read(), x = ue2Pu.Read();
+    const double ratio = fits::RatioFit(x, switchingCase);
+    const double upt = fits::Upt(x, ratio, b);
+    up2Text = platform::NumberTextForBox(fits::Up2(x, ratio, b), up2Box.maxLength());
     uptText = upt > 0 ? platform::NumberTextForBox(upt, uptBox.maxLength()) : std::nullopt;
     urpText = UrpPpText(uptText, *ups, urpBox.maxLength(), tidyUrp);
   }
