@@ -6,6 +6,10 @@
 // of the built main window, Command28(32), where a new element takes the next
 // index. The routing table cannot tell it: it lists only the elements that
 // have a route, and a design row often computes its index.
+//
+// route-table --kept: prints every value a page keeps for a later step with
+// each result whose row names it, and the file of that row: what a keep of
+// another value withdraws, and nothing else does.
 
 #include <algorithm>
 #include <iostream>
@@ -13,6 +17,8 @@
 #include <string>
 #include <string_view>
 
+#include "frame/dependencies.hpp"
+#include "frame/source_file.hpp"
 #include "platform/scripted_services.hpp"
 #include "platform/window.hpp"
 #include "program/program.hpp"
@@ -29,6 +35,15 @@ void PrintLastIndices(const platform::Window& main, std::ostream& out) {
   for (const auto& [name, index] : last) out << name << "(" << index << ")\n";
 }
 
+void PrintKeptSources(const frame::DependencyRule& rule, std::ostream& out) {
+  std::multimap<std::string, std::string> results;
+  for (const frame::Dependency& d : rule.rows())
+    for (const frame::ControlRef& source : d.from)
+      if (platform::IsKeptValue(source))
+        results.emplace(source.name, frame::NameOf(d.result) + "  " + frame::SourceFile(d.file));
+  for (const auto& [kept, result] : results) out << kept << "  " << result << "\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -36,6 +51,10 @@ int main(int argc, char** argv) {
   program::Program program(headless.platform);
   if (argc > 1 && std::string_view(argv[1]) == "--last-indices") {
     PrintLastIndices(headless.platform.load(program.app.mainWindowDefinition()), std::cout);
+    return 0;
+  }
+  if (argc > 1 && std::string_view(argv[1]) == "--kept") {
+    PrintKeptSources(program.app.dependencies, std::cout);
     return 0;
   }
   program.routes.Print(std::cout);

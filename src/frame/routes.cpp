@@ -9,6 +9,7 @@
 #include <tuple>
 
 #include "frame/value_store.hpp"
+#include "frame/source_file.hpp"
 #include "platform/window.hpp"
 
 namespace frame {
@@ -40,12 +41,7 @@ const ArrayEventInfo* RoutedArray(std::string_view control, EventType type) {
   return nullptr;
 }
 
-std::string Where(const std::source_location& w) {
-  std::string file = w.file_name();
-  // Print the path from the source folder on, whatever the build machine's prefix.
-  if (const auto at = file.rfind("/src/"); at != std::string::npos) file = file.substr(at + 1);
-  return file + ":" + std::to_string(w.line());
-}
+std::string Where(const std::source_location& w) { return SourceFile(w.file_name()) + ":" + std::to_string(w.line()); }
 
 // The event procedure as the table prints it: Text1_Change(44), cmdOKUm_Click.
 std::string Element(const Routes::Row& r) {

@@ -138,7 +138,7 @@ const std::string* Audit::keptRead(std::string_view name, const std::string& tex
 void Audit::keptWritten(std::string_view name, const std::string& text, std::span<const ControlName> from,
                         const char* file) {
   if (frames_.empty()) return;
-  frames_.back().keptWrites[std::string(name)] = {text, {from.begin(), from.end()}, FileOf(file)};
+  frames_.back().keptWrites[std::string(name)] = {text, {from.begin(), from.end()}, frame::SourceFile(file)};
 }
 
 void Audit::valueKept(std::string_view name, const std::string& text) { kept_[std::string(name)] = text; }

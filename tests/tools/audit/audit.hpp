@@ -99,29 +99,29 @@ class Audit final : public platform::Tracer, public platform::Observer {
   };
   // One procedure while it runs.
   struct Frame {
-    platform::Control* control;
-    platform::EventType type;
-    std::size_t messagesBefore;        // shown before it began
-    std::size_t messagesBeforeAction;  // shown before the person's action began
-    std::size_t inputs;                // input boxes shown before it last wrote a box
+    platform::Control* control{};
+    platform::EventType type{};
+    std::size_t messagesBefore{};        // shown before it began
+    std::size_t messagesBeforeAction{};  // shown before the person's action began
+    std::size_t inputs{};                // input boxes shown before it last wrote a box
     // Its place among the procedures of the person's action now running.
-    std::size_t ordinal;
+    std::size_t ordinal{};
     // Boxes it wrote from an answer, or copied from such a box: the person's.
-    std::set<const platform::Control*> entered;
+    std::set<const platform::Control*> entered{};
     // The boxes read since the procedure last wrote a result, in order, with
     // the texts they held.
-    std::vector<std::pair<const platform::Control*, std::string>> reads;
+    std::vector<std::pair<const platform::Control*, std::string>> reads{};
     // Boxes it read while they held an unfinished number.
-    std::vector<std::pair<const platform::Control*, std::string>> unfinished;
+    std::vector<std::pair<const platform::Control*, std::string>> unfinished{};
     // The change of a box a person typed an unfinished number into: that text.
-    std::string typedUnfinished;
+    std::string typedUnfinished{};
     // The boxes it wrote, emptied ones too, and the values it kept, by name.
-    std::vector<const platform::Control*> written;
-    std::map<std::string, KeptWrite, std::less<>> keptWrites;
+    std::vector<const platform::Control*> written{};
+    std::map<std::string, KeptWrite, std::less<>> keptWrites{};
     // The boxes and options it read, with the value each held when first read;
     // the kept values it read, by name, with their texts then.
-    std::map<const platform::Control*, std::string> controlsRead;
-    std::map<std::string, std::string, std::less<>> keptRead;
+    std::map<const platform::Control*, std::string> controlsRead{};
+    std::map<std::string, std::string, std::less<>> keptRead{};
   };
   // A value a procedure read, which a trial may answer otherwise: a box or
   // option, or a value a page kept (by its name).

@@ -6,20 +6,15 @@
 #include <vector>
 
 #include "frame/dependencies.hpp"
+#include "frame/source_file.hpp"
 #include "platform/control_name.hpp"
 
 namespace audit {
 
 using frame::Dependency;
 
-// Where a row or a kept value's list is declared, from the program's source
-// folder on.
-inline std::string FileOf(const char* path) {
-  const std::string file = path;
-  const auto at = file.rfind("/src/");
-  return at == std::string::npos ? file : file.substr(at + 1);
-}
-inline std::string FileOf(const Dependency& d) { return FileOf(d.file); }
+// Where a row is declared.
+inline std::string FileOf(const Dependency& d) { return frame::SourceFile(d.file); }
 
 // What the copies told, for every audit of the process: whether a read
 // decides a result (the verdict of the same procedure reading the same
