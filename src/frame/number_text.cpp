@@ -25,9 +25,12 @@ constexpr double kWholeFrom = 10000;
 void ConvertScratch(Module1& g, int limit, int dropCommaAt) {
   g.gNumLength = 0;
   g.gNumResult.clear();
-  // A character of several UTF-8 bytes stays whole, so a cut never leaves half of one.
-  for (const std::string_view character : platform::Characters(g.gNumText)) {
-    g.gNumChar = character;
+  // A character of several UTF-8 bytes stays whole, so a cut never leaves
+  // half of one. Every box a step formats comes here: no list of the
+  // characters is built.
+  for (std::size_t at = 0, end = 0; at < g.gNumText.size(); at = end) {
+    end = platform::CharacterEnd(g.gNumText, at);
+    g.gNumChar = std::string_view(g.gNumText).substr(at, end - at);
     const int i = ++g.gNumLength;
     if (limit > 0 && i > limit) continue;  // counted, not taken
     if (g.gNumChar.size() == 1 && g.gNumChar[0] == kDot) g.gNumChar = kComma;

@@ -184,6 +184,9 @@ void Routes::Bind(platform::Window& main) const {
     }
     bound_ = true;
   }
+  // The index of the arrays' rows is made while the window loads, so that
+  // the first array event a person raises finds its row as fast as the rest.
+  ByIndex();
   for (const ArrayEventInfo& info : kArrayEvents) {
     main.on(info.array, info.type, [this, event = info.event](platform::Event& e) { Run(event, e.index); });
   }

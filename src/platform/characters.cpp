@@ -32,12 +32,6 @@ std::size_t CharacterCount(std::string_view text) {
 
 }  // namespace
 
-std::size_t CharacterEnd(std::string_view text, std::size_t at) {
-  std::size_t end = at + 1;
-  while (end < text.size() && IsContinuationByte(text[end])) ++end;
-  return end;
-}
-
 std::vector<std::string_view> Characters(std::string_view text) {
   std::vector<std::string_view> out;
   for (std::size_t at = 0, end = 0; at < text.size(); at = end) {

@@ -17,8 +17,13 @@ namespace platform {
 
 // The characters of TEXT, each a view of its bytes.
 std::vector<std::string_view> Characters(std::string_view text);
-// Where the character that begins at `at` ends.
-std::size_t CharacterEnd(std::string_view text, std::size_t at);
+// Where the character that begins at `at` ends. Inline: a box with a
+// MaxLength counts the characters of its every write, one call each.
+inline std::size_t CharacterEnd(std::string_view text, std::size_t at) {
+  std::size_t end = at + 1;
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
+  return end;
+}
 
 // The code of one character, as its key press reports it ("\xc3\xa9", é, is
 // 233); none for a malformed one.
