@@ -206,10 +206,12 @@ void Platform::click(Control& c) {
 void Platform::typeText(Control& box, std::string_view text) {
   if (alive(box)) logAction(PersonAction::Kind::Type, box, std::string(text));
   DispatchScope scope(*this);
-  // One key per character: the bytes of a character beyond ASCII go in together.
-  for (const std::string_view character : Characters(text)) {
+  // One key per character: the bytes of a character beyond ASCII go in
+  // together. Every text a person types comes here: no list of them is built.
+  for (std::size_t at = 0, end = 0; at < text.size(); at = end) {
+    end = CharacterEnd(text, at);
     if (!alive(box)) return;
-    typeChar(box, character);
+    typeChar(box, text.substr(at, end - at));
   }
 }
 
