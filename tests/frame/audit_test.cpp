@@ -30,7 +30,7 @@ enum class Plant {
   None,
   DroppedSource, SiblingRow, KeptValue, KeptList, WrongCopy, NeedlessHold,
   RefusedWhileTyped, SilentUnfinished, Undeclared, OtherWay, Untold, WrongTold, Unpublished, StaleCopy,
-  LateRead, ReadItself, OneStateRead,
+  LateRead, ReadItself, OneStateRead, RowsThatCannotStand,
 };
 
 constexpr frame::ControlRef kKept = frame::KeptValue("kept");
@@ -67,6 +67,8 @@ class Page final : public frame::Page {
         {Box(22), {}, {{{"Command28", 16}}}},
     };
     if (plant != Plant::Undeclared) rows_.push_back({Box(17), {{Box(1)}}});
+    if (plant == Plant::RowsThatCannotStand)
+      rows_.insert(rows_.end(), {{Box(5), {{Box(2)}}}, {Box(26), {{Box(26)}}}, {Box(27), {{{"Nowhere"}}}}});
     for (int i = 0; i < frame::kValueStoreSize; ++i)
       boxes_[static_cast<std::size_t>(i)] = frame::design::Box({}, i, {0, 300 * i, 900, 285});
     boxes_[18] = frame::design::Box(kPage0, 18, {0, 0, 900, 285});
@@ -178,6 +180,12 @@ class TestProgram final : public audit::ProgramCopy {
   platform::HeadlessPlatform& Headless() override { return headless_; }
   frame::App& Program() override { return app_; }
   void Main() override { app_.Main(); }
+  // Started, with the main window loaded.
+  frame::App& Loaded() {
+    Main();
+    headless_.platform.click(headless_.platform.window("Form1")->get("Command1"));
+    return app_;
+  }
 
  private:
   platform::HeadlessPlatform headless_;
@@ -195,9 +203,7 @@ std::vector<std::string> Faults(Plant plant) {
   TestProgram program(plant);
   audit::Audit audit(program.Program(), [plant] { return std::make_unique<TestProgram>(plant); });
   platform::Platform& p = program.Headless().platform;
-  program.Main();
-  p.click(p.window("Form1")->get("Command1"));
-  platform::Window& w = program.Program().main();
+  platform::Window& w = program.Loaded().main();
   const auto type = [&](int slot, const char* text) { p.typeText(w.get("Text1", slot), text); };
   const auto click = [&](int button) {
     if (w.get("Command28", button).enabled()) p.click(w.get("Command28", button));
@@ -282,6 +288,31 @@ TEST(Audit, JudgesLateReadsResultsReadBeforeTheyAreWrittenAndHoldsInEveryState) 
   EXPECT_TRUE(Found(Plant::OneStateRead, "Command28(16) is held for Text1(22), which its step neither reads nor "
                                          "passes on to a later page that computes from it (the row of Text1(22) in " __FILE__
                                          ")"));
+}
+
+// The rule's own checks, which the walk makes after every step, each on a
+// fault planted in the program's rows or state.
+TEST(DependencyRule, NamesRowsThatCannotStandValuesItDidNotRecordOrOutlivedAndButtonsLetThrough) {
+  EXPECT_EQ(TestProgram(Plant::RowsThatCannotStand).Loaded().dependencies.Faults(),
+            (std::vector<std::string>{"Text1(5) is declared twice", "Text1(26) is computed from itself",
+                                      "Text1(27) names Nowhere, which does not exist"}));
+  TestProgram program(Plant::None);
+  frame::App& app = program.Loaded();
+  platform::Platform& p = program.Headless().platform;
+  p.typeText(app.text1(1), "100");
+  p.typeText(app.text1(2), "200");
+  p.click(app.control("Command28", 7));  // Text1(12) is written before its way is chosen
+  p.click(app.control("Option1", 1));
+  p.removeWatcher(&app.dependencies);  // a change the rule is not told of
+  app.text1(1).setText("300");
+  p.addWatcher(&app.dependencies);
+  app.control("Command28", 9).setHeld(false);
+  EXPECT_EQ(app.dependencies.Stale(),
+            (std::vector<std::string>{"Text1(12) shows a value that was withdrawn or never recorded",
+                                      "Text1(17) outlived a change of its sources"}));
+  EXPECT_EQ(app.dependencies.PassedOnEmpty(),
+            (std::vector<std::string>{"Command28(9) is enabled while Text1(14) holds no number",
+                                      "Command28(9) is enabled while Text1(16) holds no number"}));
 }
 
 }  // namespace
