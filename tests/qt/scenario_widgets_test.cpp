@@ -40,7 +40,8 @@ TEST(ScenarioThroughWidgets, StepsTheWidgetsCannotExpressFailTheFile) {
 
 // Both fronts refuse alike what a person cannot do: rest the pointer on a
 // control not shown or click it (so that no help is checked that nobody
-// sees), type a key that types no text, or set a box not shown.
+// sees), type a key that types no text, set a box not shown, click or focus
+// what is disabled, or focus a caption.
 TEST(ScenarioThroughWidgets, WhatAPersonCannotReachOrTypeIsRefusedHeadlessToo) {
   const std::pair<const char*, const char*> cases[] = {
       {"hover lblRange\ntype txtUm 420\nclick cmdOKUm\nclick txtUm\n",
@@ -49,6 +50,13 @@ TEST(ScenarioThroughWidgets, WhatAPersonCannotReachOrTypeIsRefusedHeadlessToo) {
       {"type txtUm \"\t\x01\"\ntype txtUm 420\nclick cmdOKUm\nset txtUm 1\n",
        ":3: cannot type into txtUm: the text holds the control character 9, which no key types into a box\n"
        ":6: cannot set txtUm: it is not shown\n"},
+      {"click tabGeneral\nfocus tabGeneral\ntype txtUm 420\nclick cmdOKUm\ntab tabGeneral 1\nfocus lblRange\n"
+       "focus Command29(1)\n",
+       ":3: cannot click tabGeneral: it is not enabled\n"
+       ":4: cannot focus tabGeneral: it is not enabled\n"
+       ":7: cannot click page 1 of tabGeneral: the page is disabled\n"
+       ":8: cannot focus lblRange: the Tab key does not reach it\n"
+       ":9: cannot focus Command29(1): it is not shown\n"},
   };
   for (const auto& [steps, refused] : cases) {
     EXPECT_EQ(FailuresOnTheMainWindow(steps), refused);

@@ -24,6 +24,22 @@ std::string WhyNotTypable(std::string_view text) {
   return "";
 }
 
+namespace {
+
+// A person reaches a control with the Tab key or a click; captions, frames,
+// pictures and drawn lines take neither.
+bool TakesFocus(const Control& c) {
+  switch (c.kind()) {
+    case platform::Kind::TextBox:
+    case platform::Kind::CommandButton:
+    case platform::Kind::OptionButton:
+    case platform::Kind::TabStrip: return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void Front::Attach(support::Driver& driver) { platform_ = &driver.platform; }
 
 std::string Front::Click(Control& c) {
@@ -53,6 +69,7 @@ std::string Front::Key(Control& box, int code) {
 
 std::string Front::Focus(Control& c) {
   std::string why = WhyNotUsable(c);
+  if (why.empty() && !TakesFocus(c)) why = "the Tab key does not reach it";
   if (why.empty()) platform_->focus(c);
   return why;
 }
