@@ -88,6 +88,7 @@ std::string Front::ClickTab(Control& strip, int page) {
 }
 
 std::string Front::Close(platform::Window& w) {
+  if (!w.shown()) return "it is not shown";
   platform_->close(w);
   return "";
 }
