@@ -93,7 +93,8 @@ TEST(ScenarioChecks, AStepWrittenWrongFailsItsLine) {
                      "expect txtUm width wide\n"
                      "expect-window Form1 open\n"
                      "expect-pointer busy\n"
-                     "printer maybe\n"),
+                     "printer maybe\n"
+                     "type cmdOKUm 4\n"),
             ":1: no program: the scenario must begin with start\n"
             ":2: start takes nothing\n"
             ":5: unknown step \"jump\"\n"
@@ -106,7 +107,8 @@ TEST(ScenarioChecks, AStepWrittenWrongFailsItsLine) {
             ":12: \"wide\" is not a whole number\n"
             ":13: a window is loaded, shown, hidden or unloaded, not \"open\"\n"
             ":14: the pointer is default or hourglass, not \"busy\"\n"
-            ":15: printer takes ok or fail, not \"maybe\"\n");
+            ":15: printer takes ok or fail, not \"maybe\"\n"
+            ":16: cannot type into cmdOKUm: it is no text box\n");
 }
 
 // Faults planted after a step: what the audit found, a page printed upright,

@@ -38,6 +38,11 @@ bool TakesFocus(const Control& c) {
   }
 }
 
+// Only a text box takes typed keys.
+std::string WhyNotABox(const Control& c) {
+  return c.kind() == platform::Kind::TextBox ? WhyNotUsable(c) : "it is no text box";
+}
+
 }  // namespace
 
 void Front::Attach(support::Driver& driver) { platform_ = &driver.platform; }
@@ -50,19 +55,19 @@ std::string Front::Click(Control& c) {
 
 std::string Front::Type(Control& box, const std::string& text) {
   std::string why = WhyNotTypable(text);
-  if (why.empty()) why = WhyNotUsable(box);
+  if (why.empty()) why = WhyNotABox(box);
   if (why.empty()) platform_->typeText(box, text);
   return why;
 }
 
 std::string Front::Replace(Control& box, const std::string& text) {
-  std::string why = WhyNotUsable(box);
+  std::string why = WhyNotABox(box);
   if (why.empty()) platform_->setTextByUser(box, text);
   return why;
 }
 
 std::string Front::Key(Control& box, int code) {
-  std::string why = WhyNotUsable(box);
+  std::string why = WhyNotABox(box);
   if (why.empty()) platform_->keyPress(box, code);
   return why;
 }
