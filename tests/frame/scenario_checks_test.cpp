@@ -112,7 +112,7 @@ TEST(ScenarioChecks, AStepWrittenWrongFailsItsLine) {
 }
 
 // Faults planted after a step: what the audit found, a page printed upright,
-// the program failing inside a step.
+// the program failing inside a step, a window hidden but left loaded.
 TEST(ScenarioChecks, WhatTheAuditOrThePrinterFoundAndAProgramThatFailedFailTheStep) {
   struct FailingFront : scenario::Front {
     std::string Focus(platform::Control&) override { throw std::logic_error("a planted fault"); }
@@ -123,11 +123,14 @@ TEST(ScenarioChecks, WhatTheAuditOrThePrinterFoundAndAProgramThatFailedFailTheSt
     w.on("lblRange", platform::EventType::Click, [&w](platform::Event&) { w.get("txtUm").setText("7"); });
     s.platform().click(w.get("lblRange"));
     s.headless().printer.printedPages.push_back(platform::Orientation::Portrait);
+    s.platform().hide(w);
   };
-  EXPECT_EQ(Failures("start\nclick Form1.Command1\nexpect-printed 1\nfocus txtUm\n", plant, FailingFront()),
+  EXPECT_EQ(Failures("start\nclick Form1.Command1\nexpect-printed 1\nfocus txtUm\nclose frmVarno\n", plant,
+                     FailingFront()),
             ":3: 1 page(s) printed in portrait\n"
             ":3: lblRange_Click wrote txtUm, which no row declares\n"
-            ":4: the program failed: a planted fault\n");
+            ":4: the program failed: a planted fault\n"
+            ":5: cannot close frmVarno: it is not shown\n");
 }
 
 }  // namespace

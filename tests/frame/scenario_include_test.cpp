@@ -86,6 +86,7 @@ TEST_F(ScenarioIncludeTest, AMissingFileAnEmptyFileAndAMalformedIncludeFail) {
             "top.scn:3: include takes 1 word(s)\n"
             "top.scn:4: include takes 1 word(s)\n"
             "roads/empty.scn:1 (included from top.scn:5): the scenario holds no step\n");
+  EXPECT_EQ(Run("nowhere.scn"), "nowhere.scn:0: cannot read the file\n");
 }
 
 // The shared roads that start the program arrive without a failure; the roads
