@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -20,14 +19,11 @@ namespace fs = std::filesystem;
 // The failure lines of a run of STEPS through FRONT, each "line: what".
 std::string Failures(const std::string& steps, const scenario::AfterStep& after = {},
                      scenario::Front&& front = scenario::Front()) {
-  const fs::path file = fs::path(::testing::TempDir()) / "checks.scn";
+  const std::string file = (fs::path(::testing::TempDir()) / "checks.scn").string();
   std::ofstream(file) << steps;
-  std::ostringstream out;
-  EXPECT_FALSE(scenario::RunFile(file.string(), out, front, after));
-  std::string lines = out.str();
-  for (auto at = lines.find(file.string()); at != std::string::npos; at = lines.find(file.string(), at))
-    lines.erase(at, file.string().size());
-  return lines;
+  const scenario::Outcome run = scenario::RunFileLines(file, file, front, after);
+  EXPECT_FALSE(run.passed);
+  return run.lines;
 }
 
 TEST(ScenarioChecks, EachCheckThatDoesNotHoldSaysWhatItSaw) {

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "scenario/front.hpp"
 #include "scenario/run.hpp"
 
 namespace {
@@ -30,13 +31,10 @@ class ScenarioIncludeTest : public ::testing::Test {
 
   // The failure lines of a run of FILE, with the paths taken from the test's folder.
   std::string Run(const std::string& file) {
-    std::ostringstream out;
-    passed = scenario::RunFile((dir / file).string(), out);
-    std::string lines = out.str();
-    const std::string prefix = dir.string() + "/";
-    for (auto at = lines.find(prefix); at != std::string::npos; at = lines.find(prefix, at))
-      lines.erase(at, prefix.size());
-    return lines;
+    scenario::Front model;
+    scenario::Outcome run = scenario::RunFileLines((dir / file).string(), dir.string() + "/", model);
+    passed = run.passed;
+    return run.lines;
   }
 
   bool passed = false;

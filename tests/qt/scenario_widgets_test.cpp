@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -21,15 +20,9 @@ namespace fs = std::filesystem;
 // The failure lines of a run through FRONT, the file's path left out: the run
 // starts, passes the start window, and takes STEPS from the file's line 3 on.
 std::string FailuresOnTheMainWindow(std::string_view steps, scenario::Front&& front = scenario::WidgetFront()) {
-  const fs::path file = fs::path(::testing::TempDir()) / "through_widgets.scn";
+  const std::string file = (fs::path(::testing::TempDir()) / "through_widgets.scn").string();
   std::ofstream(file) << "start\nclick Form1.Command1\n" << steps;
-  std::ostringstream out;
-  scenario::RunFile(file.string(), out, front);
-  std::string lines = out.str();
-  const std::string prefix = file.string();
-  for (auto at = lines.find(prefix); at != std::string::npos; at = lines.find(prefix, at))
-    lines.erase(at, prefix.size());
-  return lines;
+  return scenario::RunFileLines(file, file, front).lines;
 }
 
 TEST(ScenarioThroughWidgets, StepsTheWidgetsCannotExpressFailTheFile) {

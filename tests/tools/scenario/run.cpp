@@ -1,6 +1,7 @@
 #include "scenario/run.hpp"
 
 #include <exception>
+#include <sstream>
 #include <string>
 
 #include "scenario/steps.hpp"
@@ -95,6 +96,16 @@ bool Run(const Script& script, std::ostream& out, const AfterStep& after) {
 
 bool Run(const Script& script, std::ostream& out, Front& front, const AfterStep& after) {
   return Failures(script, out, front, after, true) == 0;
+}
+
+Outcome RunFileLines(const std::string& file, const std::string& cut, Front& front, const AfterStep& after) {
+  std::ostringstream out;
+  Outcome outcome;
+  outcome.passed = RunFile(file, out, front, after);
+  outcome.lines = out.str();
+  for (auto at = outcome.lines.find(cut); !cut.empty() && at != std::string::npos; at = outcome.lines.find(cut, at))
+    outcome.lines.erase(at, cut.size());
+  return outcome;
 }
 
 bool RunRoad(const std::string& file, std::ostream& out, Front& front, const AfterStep& after) {

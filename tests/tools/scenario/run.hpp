@@ -29,6 +29,14 @@ inline bool RunFile(const std::string& file, std::ostream& out, Front& front, co
   return Run(Load(file), out, front, after);
 }
 
+// A run of FILE as a test compares it: the failure lines, with every CUT (the
+// folder or the file the test wrote) taken out of them, and whether it passed.
+struct Outcome {
+  std::string lines;
+  bool passed = false;
+};
+Outcome RunFileLines(const std::string& file, const std::string& cut, Front& front, const AfterStep& after = {});
+
 // A scenario replayed as the road to the states a test of its own looks at:
 // as RunFile, but a check of a strip's page flags ("expect SSTab1(4) pages 10")
 // is written to OUT without failing the road. The flags spell the strip's
